@@ -1,0 +1,3 @@
+object a: TA
+  Left = 2147483648
+end

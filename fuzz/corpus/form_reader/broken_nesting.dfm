@@ -1,0 +1,3 @@
+object a: TA
+  object b: TB
+    Items = ('x'

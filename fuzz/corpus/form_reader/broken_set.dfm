@@ -1,0 +1,3 @@
+object a: TA
+  Icons = [a, b
+end

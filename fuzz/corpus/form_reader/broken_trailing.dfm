@@ -1,0 +1,4 @@
+object a: TA
+end
+object b: TB
+end

@@ -1,0 +1,3 @@
+object a: TA
+  Left = 1
+end

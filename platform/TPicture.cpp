@@ -1,0 +1,40 @@
+#include "platform/TPicture.h"
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() = default;
+
+TBitmap* TPicture::Bitmap() {
+    if (!bitmap_) {
+        bitmap_ = std::make_unique<TBitmap>();
+        Attach();
+    }
+    return bitmap_.get();
+}
+
+void TPicture::SetBitmap(const TBitmap* bitmap) {
+    if (bitmap == bitmap_.get()) return;
+    const TRect old{0, 0, Width(), Height()};
+    if (!bitmap) {
+        bitmap_.reset();
+    } else {
+        auto copy = std::make_unique<TBitmap>();
+        copy->Assign(bitmap);
+        bitmap_ = std::move(copy);
+        Attach();
+    }
+    if (onChange_) onChange_(UnionRect(old, TRect{0, 0, Width(), Height()}));
+}
+
+int TPicture::Width() const { return bitmap_ ? bitmap_->Width() : 0; }
+int TPicture::Height() const { return bitmap_ ? bitmap_->Height() : 0; }
+
+void TPicture::SetOnChange(std::function<void(const TRect&)> onChange) {
+    onChange_ = std::move(onChange);
+    Attach();
+}
+
+void TPicture::Attach() {
+    if (bitmap_) bitmap_->SetOnChange([this](const TRect& r) {
+        if (onChange_) onChange_(r);
+    });
+}

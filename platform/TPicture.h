@@ -1,0 +1,30 @@
+#pragma once
+// What a picture control shows. Setting its bitmap stores a copy, with a fresh canvas.
+
+#include <functional>
+#include <memory>
+
+#include "platform/TBitmap.h"
+
+class TPicture : public TObject {
+public:
+    TPicture();
+    ~TPicture() override;
+
+    // The bitmap shown; an empty one is made when there is none.
+    TBitmap* Bitmap();
+    bool HasBitmap() const { return bitmap_ != nullptr; }
+    // Stores a copy of the bitmap (its canvas starts with the default pen, brush and font);
+    // nullptr leaves the picture empty.
+    void SetBitmap(const TBitmap* bitmap);
+    int Width() const;
+    int Height() const;
+
+    // Called with the rectangle that changed.
+    void SetOnChange(std::function<void(const TRect&)> onChange);
+
+private:
+    void Attach();
+    std::unique_ptr<TBitmap> bitmap_;
+    std::function<void(const TRect&)> onChange_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Conversions between the platform's values and Qt's, for the Qt side of the platform only.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "platform/Graphics.h"
+#include "platform/Types.h"
+
+inline QColor ToQColor(TColor c) {
+    const TColor rgb = ColorToRGB(c);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+inline TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect FromQRect(const QRect& r) { return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
+inline std::string FromQString(const QString& s) { return s.toStdString(); }
+
+// The installed family that stands in for a face name of the original desktop.
+QString FamilyFor(const std::string& faceName);
+QFont ToQFont(const TFont& font);
