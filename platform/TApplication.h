@@ -39,7 +39,7 @@ public:
         reference = form;
         if (!mainForm_) mainForm_ = form;
     }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return mainForm_.get(); }
 
     // Shows the main form and runs the message loop until Terminate.
     void Run();
@@ -67,9 +67,8 @@ public:
 
 private:
     std::string title_;
-    TForm* mainForm_ = nullptr;
+    TWeak<TForm> mainForm_;
     bool terminated_ = false;
-    TWeak<TForm> mainFormRef_;
 };
 
 extern TApplication* Application;
