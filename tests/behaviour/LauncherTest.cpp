@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QElapsedTimer>
 #include <QToolButton>
 
@@ -79,4 +80,20 @@ TEST_F(LauncherTest, PaintProgramThatCannotStartShowsNothing) {
 TEST_F(LauncherTest, ExitButtonEndsTheProgram) {
     Click(mainfrm->SpeedButton6);
     EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(LauncherTest, EveryToolbarButtonShowsItsGlyph) {
+    TForm1* pen = OpenScreenPen();
+    ASSERT_NE(pen, nullptr);
+    std::vector<TSpeedButton*> buttons = {mainfrm->SpeedButton1, mainfrm->SpeedButton7, mainfrm->SpeedButton3,
+                                          mainfrm->SpeedButton5, mainfrm->SpeedButton2, mainfrm->SpeedButton4,
+                                          mainfrm->SpeedButton6, pen->SpeedButton2,     pen->SpeedButton3,
+                                          pen->SpeedButton4,     pen->SpeedButton7,     pen->SpeedButton6};
+    for (TSpeedButton* b : buttons) {
+        EXPECT_TRUE(QFile::exists(QString(":/glyphs/%1.png").arg(QString::fromStdString(b->GlyphFile())))) << b->Name();
+        const QImage face = b->Widget()->grab().toImage().copy(4, 4, b->Width() - 8, b->Height() - 8);
+        QImage plain(face.size(), QImage::Format_RGB32);
+        plain.fill(QColor(212, 208, 200));
+        EXPECT_GT(DifferingPixels(face, plain), 40) << b->Name() << " shows no picture";
+    }
 }

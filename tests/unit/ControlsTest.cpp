@@ -174,3 +174,52 @@ TEST(WinExec, StartsThePaintProgramFoundOnThePathOrReportsNone) {
     EXPECT_EQ(WinExec("mspaint.exe", SW_SHOW), 2u);
     qputenv("PATH", oldPath);
 }
+
+TEST(TImage, CanvasOfAnImageWithoutPictureIsAWhiteBitmapOfItsSize) {
+    auto form = MakePanelForm();
+    auto* image = new TImage(form.get());
+    image->SetParent(form.get());
+    image->SetBounds(0, 0, 30, 20);
+    EXPECT_FALSE(image->Picture()->HasBitmap());
+    TCanvas* canvas = image->Canvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(image->Picture()->Width(), 30);
+    EXPECT_EQ(image->Picture()->Height(), 20);
+    for (const TPoint& p : {Point(0, 0), Point(29, 19), Point(15, 10)}) EXPECT_EQ(canvas->Pixel(p.X, p.Y), clWhite);
+}
+
+TEST(TForm, OwnerDestroysOpenWindowsWithoutRunningTheirCloseHandlers) {
+    class TCountingForm : public TPanelForm {
+    public:
+        using TPanelForm::TPanelForm;
+        int* closes = nullptr;
+        void FormClose(TObject*, TCloseAction&) { ++*closes; }
+
+    protected:
+        void Bind(TFormBinder& b) override {
+            TPanelForm::Bind(b);
+            b.Handler("FormClose", this, &TCountingForm::FormClose);
+        }
+    };
+    int closes = 0;
+    auto* owner = new TComponent(nullptr);
+    auto* form = new TCountingForm(owner);
+    form->closes = &closes;
+    form->InitFormFromText(R"(object PanelForm: TPanelForm
+  OnClose = FormClose
+  object Panel1: TPanel
+  end
+  object Edit1: TEdit
+  end
+  object UpDown1: TUpDown
+    Associate = Edit1
+  end
+end
+)");
+    TWeak<TCountingForm> ref = form;
+    form->Show();
+    PumpEvents();
+    delete owner;
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(closes, 0);
+}
