@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Dialogs.h"
+#include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "platform/TForm.h"
 
@@ -21,6 +22,8 @@ std::map<std::string, TComponentFactory>& Registry() {
         r["TComboBox"] = [](TComponent* o) { return new TComboBox(o); };
         r["TTimer"] = [](TComponent* o) { return new TTimer(o); };
         r["TColorDialog"] = [](TComponent* o) { return new TColorDialog(o); };
+        r["TPopupMenu"] = [](TComponent* o) { return new TPopupMenu(o); };
+        r["TMenuItem"] = [](TComponent* o) { return new TMenuItem(o); };
         return r;
     }();
     return registry;
@@ -83,6 +86,8 @@ void TFormLoader::CreateChildren(TComponent* parent, const dfm::Object& object) 
             auto* container = dynamic_cast<TWinControl*>(parent);
             if (!container) Fail("control '" + child.name + "' must stand on a windowed control", child.line);
             control->SetParent(container);
+        } else if (parent != form_ && !parent->AcceptChild(component)) {
+            Fail("'" + child.name + "' cannot stand inside '" + object.name + "'", child.line);
         }
         ApplyProperties(component, child);
         CreateChildren(component, child);

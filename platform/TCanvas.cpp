@@ -1,10 +1,14 @@
 #include "platform/TCanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/Blit.h"
 #include "platform/Exceptions.h"
+#include "platform/Raster.h"
 #include "platform/TBitmap.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/ScreenGrab.h"
 
 namespace {
@@ -68,4 +72,74 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
 
 TColor TCanvas::Pixel(int x, int y) const {
     return bitmap_ ? bitmap_->Pixel(x, y) : clNone;
+}
+
+void TCanvas::Draw(const std::vector<Span>& pen, const std::vector<Span>* fill) {
+    if (!bitmap_) throw Exception("Canvas does not allow drawing");
+    if (bitmap_->Empty()) return;
+    const PixelBuffer buffer = BufferOf(bitmap_->Image());
+    DirtyRects dirty;
+    // The brush and the pen go through the same raster operation, as on the desktop.
+    if (fill && brush_.Style() != bsClear) ApplySpans(buffer, *fill, PixelOf(brush_.Color()), pen_.Mode(), dirty);
+    if (pen_.Style() != psClear) ApplySpans(buffer, pen, PixelOf(pen_.Color()), pen_.Mode(), dirty);
+    for (const TRect& r : dirty.Take()) bitmap_->Changed(r);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    std::vector<Span> spans;
+    LineSpans(penPos_.X, penPos_.Y, x, y, pen_.Width(), spans);
+    penPos_ = Point(x, y);
+    Draw(spans, nullptr);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    std::vector<Span> pen, fill;
+    RoundBoxOutline(x1, y1, x2, y2, 0, 0, pen_.Width(), pen, &fill);
+    Draw(pen, &fill);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    std::vector<Span> pen, fill;
+    RoundBoxOutline(x1, y1, x2, y2, std::abs(x2 - x1) / 2.0, std::abs(y2 - y1) / 2.0, pen_.Width(), pen, &fill);
+    Draw(pen, &fill);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    std::vector<Span> pen, fill;
+    RoundBoxOutline(x1, y1, x2, y2, std::abs(x3) / 2.0, std::abs(y3) / 2.0, pen_.Width(), pen, &fill);
+    Draw(pen, &fill);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    if (!bitmap_) throw Exception("Canvas does not allow drawing");
+    if (bitmap_->Empty() || brush_.Style() == bsClear) return;
+    std::vector<Span> spans;
+    const int l = std::min(rect.Left, rect.Right), r = std::max(rect.Left, rect.Right);
+    for (int y = std::min(rect.Top, rect.Bottom); y < std::max(rect.Top, rect.Bottom); ++y) spans.push_back(Span{y, l, r});
+    DirtyRects dirty;
+    ApplySpans(BufferOf(bitmap_->Image()), spans, PixelOf(brush_.Color()), pmCopy, dirty);
+    for (const TRect& d : dirty.Take()) bitmap_->Changed(d);
+}
+
+TPoint TCanvas::TextExtent(const std::string& text) const {
+    const QFontMetrics metrics(ToQFont(font_));
+    return Point(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    if (!bitmap_) throw Exception("Canvas does not allow drawing");
+    if (bitmap_->Empty()) return;
+    const TPoint extent = TextExtent(text);
+    const TRect cell = Bounds(x, y, extent.X, extent.Y);
+    {
+        QPainter p(&bitmap_->Image());
+        const QFont f = ToQFont(font_);
+        p.setFont(f);
+        if (brush_.Style() != bsClear)
+            p.fillRect(ToQRect(cell), ToQColor(brush_.Color()));
+        p.setPen(ToQColor(font_.Color()));
+        p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), QString::fromStdString(text));
+    }
+    penPos_ = Point(x + extent.X, y);
+    bitmap_->Changed(IntersectRect(cell, TRect{0, 0, bitmap_->Width(), bitmap_->Height()}));
 }

@@ -35,6 +35,9 @@ public:
     virtual bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader);
     // Called once every component of the description has its properties and references.
     virtual void Loaded() {}
+    // Takes a component that a description nests inside this one (other than a control, which
+    // stands on its parent); false when this class holds no such component.
+    virtual bool AcceptChild(TComponent*) { return false; }
 
     // Expires when this component is destroyed.
     std::weak_ptr<void> AliveToken() const { return alive_; }

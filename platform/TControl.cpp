@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/FormLoader.h"
+#include "platform/Menus.h"
 #include "platform/qt/QtConvert.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
@@ -153,6 +154,22 @@ void TControl::Click() {
     if (OnClick) OnClick(this);
 }
 
+void TControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
 bool TControl::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
     if (name == "Left") SetLeft(l.Integer(v));
     else if (name == "Top") SetTop(l.Integer(v));
@@ -182,6 +199,15 @@ bool TControl::SetProperty(const std::string& name, const dfm::Value& v, TFormLo
     }
     else if (name == "OnClick") OnClick = l.Handler<TNotifyEvent>(v);
     else if (name == "OnDblClick") OnDblClick = l.Handler<TNotifyEvent>(v);
+    else if (name == "OnMouseDown") OnMouseDown = l.Handler<TMouseEvent>(v);
+    else if (name == "OnMouseMove") OnMouseMove = l.Handler<TMouseMoveEvent>(v);
+    else if (name == "OnMouseUp") OnMouseUp = l.Handler<TMouseEvent>(v);
+    else if (name == "PopupMenu")
+        l.Reference(v, [this](TComponent* c) {
+            auto* menu = dynamic_cast<TPopupMenu*>(c);
+            if (menu) SetPopupMenu(menu);
+            return menu != nullptr;
+        });
     else return TComponent::SetProperty(name, v, l);
     return true;
 }

@@ -65,9 +65,17 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
-    // The platform calls these when the backing widget reports a click.
+    // The platform calls these when the backing widget reports mouse input, in the order the
+    // desktop delivers it; X and Y are the control's client coordinates.
     virtual void Click();
+    void DblClick();
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
     bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
 

@@ -1,6 +1,8 @@
 #include "screenpen/Unit1.h"
 
 #include "launcher/main.h"
+#include "screenpen/SizePresets.h"
+#include "screenpen/ToolMenu.h"
 
 TWeak<TForm1> Form1;
 int MagnifierSourceHalf = 0;
@@ -29,21 +31,41 @@ void TForm1::Bind(TFormBinder& b) {
     b.Field("SpeedButton6", SpeedButton6);
     b.Field("ColorDialog1", ColorDialog1);
     b.Field("Timer1", Timer1);
+    b.Field("PopupMenu1", PopupMenu1);
+    b.Field("N1", N1);
+    b.Field("N2", N2);
+    b.Field("N3", N3);
+    b.Field("N4", N4);
     b.Handler("FormCreate", this, &TForm1::FormCreate);
     b.Handler("FormShow", this, &TForm1::FormShow);
     b.Handler("FormClose", this, &TForm1::FormClose);
     b.Handler("SpeedButton4Click", this, &TForm1::SpeedButton4Click);
     b.Handler("SpeedButton6Click", this, &TForm1::SpeedButton6Click);
+    b.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
+    b.Handler("Image1MouseMove", this, &TForm1::Image1MouseMove);
+    b.Handler("Image1MouseUp", this, &TForm1::Image1MouseUp);
+    b.Handler("N1Click", this, &TForm1::N1Click);
+    b.Handler("N2Click", this, &TForm1::N2Click);
+    b.Handler("N3Click", this, &TForm1::N3Click);
+    b.Handler("N4Click", this, &TForm1::N4Click);
+    b.Handler("N1DrawItem", this, &TForm1::N1DrawItem);
+    b.Handler("N2DrawItem", this, &TForm1::N2DrawItem);
+    b.Handler("N3DrawItem", this, &TForm1::N3DrawItem);
+    b.Handler("N4DrawItem", this, &TForm1::N4DrawItem);
+    b.Handler("Panel3Click", this, &TForm1::Panel3Click);
+    b.Handler("Edit1Change", this, &TForm1::Edit1Change);
+    b.Handler("SpeedButton2Click", this, &TForm1::SpeedButton2Click);
+    b.Handler("SpeedButton3Click", this, &TForm1::SpeedButton3Click);
+    b.Handler("ComboBox1Change", this, &TForm1::ComboBox1Change);
 }
 
 void TForm1::FormCreate(TObject*) {
     CursorShown = true;
-    // The medium size preset.
-    MagnifierSourceHalf = 35;
-    MagnifierHalf = 65;
-    EraserSize = 50;
-    EraserW = 15;
-    EraserH = 25;
+    MagnifierSourceHalf = kMediumPreset.magnifierSourceHalf;
+    MagnifierHalf = kMediumPreset.magnifierHalf;
+    EraserSize = kMediumPreset.eraserSize;
+    EraserW = kMediumPreset.eraserW;
+    EraserH = kMediumPreset.eraserH;
     StartX = LastX = StartY = LastY = 0;
     Edit1->SetText(mainfrm->Edit1->Text());
 }

@@ -25,12 +25,37 @@ public:
     TSpeedButton* SpeedButton6 = nullptr;
     TColorDialog* ColorDialog1 = nullptr;
     TTimer* Timer1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* N4 = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
+    void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Image1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void N1Click(TObject* Sender);
+    void N2Click(TObject* Sender);
+    void N3Click(TObject* Sender);
+    void N4Click(TObject* Sender);
+    void N1DrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected);
+    void N2DrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected);
+    void N3DrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected);
+    void N4DrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected);
+    void Panel3Click(TObject* Sender);
+    void Edit1Change(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+
+    // The current tool: 0 pen, 1 line, 2 rectangle, 3 ellipse, 4 magnifier, 5 eraser, 6 snapshot.
+    int CurrentTool() const { return Tool; }
+    bool StrokeUnderWay() const { return Drawing; }
 
     // The kept second grab: the screen at opening, which refresh puts back.
     TBitmap* RefreshPicture() const { return RefreshBitmap.get(); }
@@ -39,6 +64,13 @@ protected:
     void Bind(TFormBinder& b) override;
 
 private:
+    void DrawShape(TPoint TopLeft, TPoint BottomRight, TPenMode AMode);
+    void RestoreBackground(int X, int Y, int Size);
+    void MagnifyAt(int X, int Y, int Half);
+    void ChooseShapeTool(unsigned char tool);
+    void EraserMove(int X, int Y);
+    void MagnifierMove(int X, int Y);
+
     std::unique_ptr<TBitmap> ScreenBitmap;
     std::unique_ptr<TBitmap> RefreshBitmap;
     int StartX = 0;

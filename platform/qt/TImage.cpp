@@ -6,13 +6,14 @@
 #include "platform/FormLoader.h"
 #include "platform/StdCtrls.h"
 #include "platform/TCanvas.h"
+#include "platform/qt/MouseBridge.h"
 #include "platform/qt/QtConvert.h"
 
 namespace {
 
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(TImage* image) : image_(image) {}
+    explicit ImageWidget(TImage* image) : image_(image), mouse_(image) { setMouseTracking(true); }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -23,14 +24,22 @@ protected:
         if (image_->Stretch()) {
             p.drawImage(rect(), pixels);
         } else {
-            // Only the part that changed is drawn, unscaled from the control's corner.
-            const QRect r = e->rect() & pixels.rect();
-            if (!r.isEmpty()) p.drawImage(r.topLeft(), pixels, r);
+            // Only the parts that changed are drawn, unscaled from the control's corner.
+            for (const QRect& part : e->region()) {
+                const QRect r = part & pixels.rect();
+                if (!r.isEmpty()) p.drawImage(r.topLeft(), pixels, r);
+            }
         }
     }
 
+    void mousePressEvent(QMouseEvent* e) override { mouse_.Press(this, e, false); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse_.Press(this, e, true); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse_.Move(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse_.Release(this, e); }
+
 private:
     TImage* image_;
+    MouseBridge mouse_;
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ object Form1: TForm1
     Height = 504
     Align = alClient
     Cursor = crCross
+    PopupMenu = PopupMenu1
+    OnMouseDown = Image1MouseDown
+    OnMouseMove = Image1MouseMove
+    OnMouseUp = Image1MouseUp
   end
   object Image2: TImage
     Left = 32
@@ -64,6 +68,7 @@ object Form1: TForm1
       Color = clRed
       ParentShowHint = False
       ShowHint = True
+      OnClick = Panel3Click
     end
     object Edit1: TEdit
       Left = 40
@@ -80,6 +85,7 @@ object Form1: TForm1
       ReadOnly = True
       ShowHint = True
       Text = '1'
+      OnChange = Edit1Change
     end
     object UpDown1: TUpDown
       Left = 62
@@ -112,6 +118,7 @@ object Form1: TForm1
       ShowHint = True
       Text = '中号'
       ItemIndex = 1
+      OnChange = ComboBox1Change
     end
     object SpeedButton2: TSpeedButton
       Left = 133
@@ -123,6 +130,7 @@ object Form1: TForm1
       Glyph.File = 'eraser'
       ParentShowHint = False
       ShowHint = True
+      OnClick = SpeedButton2Click
     end
     object SpeedButton3: TSpeedButton
       Left = 165
@@ -136,6 +144,7 @@ object Form1: TForm1
       NumGlyphs = 2
       ParentShowHint = False
       ShowHint = True
+      OnClick = SpeedButton3Click
     end
     object SpeedButton4: TSpeedButton
       Left = 198
@@ -174,6 +183,29 @@ object Form1: TForm1
     end
   end
   object ColorDialog1: TColorDialog
+  end
+  object PopupMenu1: TPopupMenu
+    OwnerDraw = True
+    object N1: TMenuItem
+      Caption = '笔写'
+      OnClick = N1Click
+      OnDrawItem = N1DrawItem
+    end
+    object N2: TMenuItem
+      Caption = '直线'
+      OnClick = N2Click
+      OnDrawItem = N2DrawItem
+    end
+    object N3: TMenuItem
+      Caption = '矩形'
+      OnClick = N3Click
+      OnDrawItem = N3DrawItem
+    end
+    object N4: TMenuItem
+      Caption = '椭圆'
+      OnClick = N4Click
+      OnDrawItem = N4DrawItem
+    end
   end
   object Timer1: TTimer
     Enabled = False
