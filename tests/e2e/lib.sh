@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the end-to-end tests: a private X server, the program under test, windows,
 # screen grabs and picture comparisons. Sourced by tests/e2e/test_*.sh.
 #
@@ -9,15 +10,13 @@ set -u
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}      # seconds any single wait may take
 E2E_POLL_INTERVAL=0.05
 
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/inkvara-e2e.XXXXXX") || exit 1
 E2E_XVFB_PID=""
 E2E_PROGRAM_PID=""
-E2E_FAILED=0
 
 e2e_log() { printf '%s\n' "$*" >&2; }
 
+# Ends the test as failed. Call it from the test's own shell, not from inside $(...).
 e2e_fail() {
-    E2E_FAILED=1
     e2e_log "FAIL: $*"
     exit 1
 }
@@ -60,9 +59,6 @@ e2e_cleanup() {
     rm -rf "$E2E_TMP"
     exit "$status"
 }
-trap e2e_cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 # Skips the test unless every named command is installed.
 e2e_require() {
@@ -72,7 +68,12 @@ e2e_require() {
     done
 }
 
-e2e_require Xvfb xdotool xwininfo import convert compare display
+e2e_require Xvfb xdotool xwininfo import convert compare display mktemp
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/inkvara-e2e.XXXXXX") || exit 1
+trap e2e_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Runs the command again and again until it succeeds or `timeout` seconds have passed.
 # Usage: e2e_poll TIMEOUT COMMAND [ARGS...]
@@ -110,8 +111,11 @@ e2e_start_xvfb() {
     E2E_XVFB_PID=$!
     local deadline=$((SECONDS + E2E_TIMEOUT))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        number=$(head -n 1 "$numfile" 2>/dev/null)
-        [ -n "$number" ] && [ "$(wc -l <"$numfile")" -ge 1 ] && break
+        # The number is complete once its line has ended.
+        if [ "$(wc -l <"$numfile")" -ge 1 ]; then
+            number=$(head -n 1 "$numfile")
+            break
+        fi
         e2e_process_running "$E2E_XVFB_PID" || break
         sleep "$E2E_POLL_INTERVAL"
     done
@@ -124,8 +128,6 @@ e2e_start_xvfb() {
     local geometry
     geometry=$(xdotool getdisplaygeometry)
     [ "$geometry" = "$width $height" ] || e2e_fail "X server is $geometry, expected $width $height"
-    E2E_SCREEN_W=$width
-    E2E_SCREEN_H=$height
 }
 
 # Starts the program on the private server, with the desktop plugin and no inherited test
@@ -134,26 +136,26 @@ e2e_start_xvfb() {
 e2e_start_program() {
     local binary=$1
     [ -x "$binary" ] || e2e_fail "no program at $binary"
-    mkdir -p -m 700 "$E2E_TMP/runtime"
+    mkdir -m 700 "$E2E_TMP/runtime"
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" \
         "$binary" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM_PID=$!
 }
 
-# Waits for the program to end and prints its exit status; fails if it is still running after
-# `timeout` seconds.
+e2e_program_running() { [ -n "$E2E_PROGRAM_PID" ] && e2e_process_running "$E2E_PROGRAM_PID"; }
+e2e_program_ended() { ! e2e_program_running; }
+
+# Waits for the program to end and puts its exit status in E2E_PROGRAM_STATUS; fails if it is
+# still running after `timeout` seconds.
 # Usage: e2e_wait_program_exit TIMEOUT
 e2e_wait_program_exit() {
-    local timeout=$1 status
-    e2e_poll "$timeout" eval '! e2e_process_running "$E2E_PROGRAM_PID"' ||
-        e2e_fail "the program was still running $timeout s later"
+    local timeout=$1
+    e2e_poll "$timeout" e2e_program_ended || e2e_fail "the program was still running $timeout s later"
     wait "$E2E_PROGRAM_PID"
-    status=$?
+    # shellcheck disable=SC2034  # read by the tests
+    E2E_PROGRAM_STATUS=$?
     E2E_PROGRAM_PID=""
-    echo "$status"
 }
-
-e2e_program_running() { [ -n "$E2E_PROGRAM_PID" ] && e2e_process_running "$E2E_PROGRAM_PID"; }
 
 # --- windows -----------------------------------------------------------------------------------
 
@@ -180,14 +182,16 @@ e2e_viewable_window_named() {
 }
 
 e2e_no_viewable_window_named() { ! e2e_viewable_window_named "$1" >/dev/null; }
+e2e_no_window_named() { [ -z "$(e2e_windows_named "$1")" ]; }
 
-# Waits until a window titled NAME is viewable and prints its id.
+# Waits until a window titled NAME is viewable and puts its id in E2E_WINDOW.
 # Usage: e2e_wait_window NAME [TIMEOUT]
 e2e_wait_window() {
     local name=$1 timeout=${2:-$E2E_TIMEOUT}
     e2e_poll "$timeout" e2e_viewable_window_named "$name" >/dev/null ||
         e2e_fail "no viewable window \"$name\" after $timeout s"
-    e2e_viewable_window_named "$name"
+    # shellcheck disable=SC2034  # read by the tests
+    E2E_WINDOW=$(e2e_viewable_window_named "$name") || e2e_fail "window \"$name\" vanished"
 }
 
 # Waits until no window titled NAME is viewable.
@@ -199,6 +203,7 @@ e2e_wait_window_gone() {
 
 # Prints "X Y WIDTH HEIGHT" of the window, X and Y on the screen.
 e2e_window_geometry() {
+    # shellcheck disable=SC2034  # set by the eval, kept local
     local X Y WIDTH HEIGHT WINDOW SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")" || return 1
     echo "$X $Y $WIDTH $HEIGHT"
@@ -286,8 +291,11 @@ e2e_wait_screen_equals() {
     shift 2
     local deadline=$((SECONDS + E2E_TIMEOUT))
     while true; do
-        e2e_grab "$file" || E2E_LAST_DIFF=999999999
-        E2E_LAST_DIFF=$(e2e_count_diff "$file" "$picture" "$@")
+        if e2e_grab "$file"; then
+            E2E_LAST_DIFF=$(e2e_count_diff "$file" "$picture" "$@")
+        else
+            E2E_LAST_DIFF=999999999
+        fi
         [ "$E2E_LAST_DIFF" -eq 0 ] && return 0
         [ "$SECONDS" -ge "$deadline" ] && return 1
         sleep "$E2E_POLL_INTERVAL"
