@@ -45,8 +45,10 @@ public:
     void Add(TMenuItem* item);
     void Remove(TMenuItem* item);
 
-    // Opens the menu with its top-left corner at the screen point (kept on the screen).
+    // Opens the menu with its top-left corner at the screen point (kept on the screen), after
+    // OnPopup has run.
     void Popup(int x, int y);
+    TNotifyEvent OnPopup;
     // Whether the menu is open now, and the screen point it was last opened at.
     bool IsOpen() const;
     TPoint PopupPoint() const { return popupPoint_; }

@@ -10,6 +10,8 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
     auto* box = new QComboBox();
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion from the list.
+    box->setCompleter(nullptr);
     SetWidget(box);
     SetColor(clWindow);
     SetBounds(0, 0, 145, 24);

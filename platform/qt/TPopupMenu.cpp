@@ -193,6 +193,7 @@ bool TPopupMenu::AcceptChild(TComponent* child) {
 void TPopupMenu::Popup(int x, int y) {
     if (!window_) window_ = std::make_unique<MenuWindowWidget>(this);
     popupPoint_ = Point(x, y);
+    if (OnPopup) OnPopup(this);
     window_->Open(QPoint(x, y));
 }
 

@@ -3,6 +3,7 @@
 // event dispatch as real input, and waiting on the event loop with a bound.
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -70,8 +71,11 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30
     return true;
 }
 
-inline void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+// One mouse event at a point of the widget; the pointer is moved there first, as a real one is.
+inline void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                      Qt::MouseButtons held = Qt::NoButton) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) held |= button;
+    QCursor::setPos(w->mapToGlobal(at));
     QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -89,6 +93,12 @@ inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoMod
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
+}
+
+// Types the text into the widget one character at a time, as a keyboard with an input method does.
+inline void TypeText(QWidget* w, const QString& text) {
+    for (const QChar ch : text) PressKey(w, ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : 0,
+                                         Qt::NoModifier, QString(ch));
 }
 
 // A picture in which every pixel differs from its neighbours, so shifted or scaled copies show.
