@@ -1,5 +1,6 @@
 #include "launcher/main.h"
 
+#include "launcher/about.h"
 #include "screenpen/Unit1.h"
 
 TWeak<Tmainfrm> mainfrm;
@@ -25,6 +26,7 @@ void Tmainfrm::Bind(TFormBinder& b) {
     b.Handler("Panel2Click", this, &Tmainfrm::Panel2Click);
     b.Handler("SpeedButton1Click", this, &Tmainfrm::SpeedButton1Click);
     b.Handler("Timer2Timer", this, &Tmainfrm::Timer2Timer);
+    b.Handler("SpeedButton4Click", this, &Tmainfrm::SpeedButton4Click);
     b.Handler("SpeedButton5Click", this, &Tmainfrm::SpeedButton5Click);
     b.Handler("SpeedButton6Click", this, &Tmainfrm::SpeedButton6Click);
 }
@@ -55,6 +57,12 @@ void Tmainfrm::Timer2Timer(TObject*) {
         throw;
     }
     Form1->Show();
+}
+
+void Tmainfrm::SpeedButton4Click(TObject*) {
+    // A new box for every click, shown without waiting.
+    aboutfrm = NewForm<Taboutfrm>(Application);
+    aboutfrm->Show();
 }
 
 void Tmainfrm::SpeedButton5Click(TObject*) {

@@ -27,6 +27,7 @@ public:
     void Panel2Click(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void Timer2Timer(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
 

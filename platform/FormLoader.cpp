@@ -21,6 +21,7 @@ std::map<std::string, TComponentFactory>& Registry() {
         r["TShape"] = [](TComponent* o) { return new TShape(o); };
         r["TComboBox"] = [](TComponent* o) { return new TComboBox(o); };
         r["TTimer"] = [](TComponent* o) { return new TTimer(o); };
+        r["TMemo"] = [](TComponent* o) { return new TMemo(o); };
         r["TColorDialog"] = [](TComponent* o) { return new TColorDialog(o); };
         r["TPopupMenu"] = [](TComponent* o) { return new TPopupMenu(o); };
         r["TMenuItem"] = [](TComponent* o) { return new TMenuItem(o); };

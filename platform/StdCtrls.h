@@ -176,3 +176,50 @@ private:
     int interval_ = 1000;
     std::unique_ptr<class QTimer> timer_;
 };
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo;
+
+// The lines of a memo, read and written through the memo itself.
+class TMemoLines {
+public:
+    explicit TMemoLines(TMemo* memo) : memo_(memo) {}
+    // The number of lines; a last line that is empty is not counted.
+    int Count() const;
+    std::string operator[](int index) const { return Strings(index); }
+    std::string Strings(int index) const;
+    void Clear();
+    void Add(const std::string& line);
+    // All lines joined by line breaks.
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+private:
+    TMemo* memo_;
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* owner);
+    TMemoLines* Lines() { return &lines_; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle style);
+    TNotifyEvent OnChange;
+    bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
+
+protected:
+    void ApplyColor() override;
+
+private:
+    friend class TMemoLines;
+    void ApplyScrollBars();
+    TMemoLines lines_{this};
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssNone;
+};

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/TApplication.h"
 #include "platform/qt/QtConvert.h"
@@ -44,7 +45,7 @@ protected:
 private:
     void Sync() {
         const QRect frame = frameGeometry();
-        form_->GeometryChangedByDesktop(frame.x(), frame.y(), width(), height());
+        form_->GeometryChangedByDesktop(frame.x(), frame.y(), frame.width(), frame.height());
     }
     TForm* form_;
 };
@@ -119,15 +120,60 @@ void TForm::SetCaption(const std::string& caption) {
     Widget()->setWindowTitle(QString::fromStdString(caption));
 }
 
+QSize TForm::FrameMargins() const {
+    QWidget* w = Widget();
+    if (borderStyle_ == bsNone || !w->windowHandle()) return QSize(0, 0);
+    const QMargins m = w->windowHandle()->frameMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+int TForm::ClientWidth() const { return Widget()->width(); }
+int TForm::ClientHeight() const { return Widget()->height(); }
+void TForm::SetClientWidth(int w) { SetBounds(Left(), Top(), w + FrameMargins().width(), Height()); }
+void TForm::SetClientHeight(int h) { SetBounds(Left(), Top(), Width(), h + FrameMargins().height()); }
+TRect TForm::ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
+
 void TForm::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
     if (!updatingFromDesktop_) {
+        const QSize margins = FrameMargins();
         Widget()->move(left, top);
-        Widget()->resize(std::max(1, width), std::max(1, height));
+        Widget()->resize(std::max(1, width - margins.width()), std::max(1, height - margins.height()));
     }
+    TControl::SetBounds(left, top, width, height);
+}
+
+void TForm::SetConstraints(const TSizeConstraints& c) {
+    constraints_ = c;
+    ApplyConstraints();
+}
+
+void TForm::ApplyConstraints() {
+    // The limits are of the outer size; the toolkit limits the client area, so the frame that the
+    // desktop puts around the window (none before it is first shown) is taken off.
+    QWidget* w = Widget();
+    const QSize frame = FrameMargins();
+    const int maxW = constraints_.MaxWidth > 0 ? std::max(1, constraints_.MaxWidth - frame.width()) : QWIDGETSIZE_MAX;
+    const int maxH = constraints_.MaxHeight > 0 ? std::max(1, constraints_.MaxHeight - frame.height()) : QWIDGETSIZE_MAX;
+    const int minW = constraints_.MinWidth > 0 ? std::max(0, constraints_.MinWidth - frame.width()) : 0;
+    const int minH = constraints_.MinHeight > 0 ? std::max(0, constraints_.MinHeight - frame.height()) : 0;
+    if (w->maximumSize() != QSize(maxW, maxH)) w->setMaximumSize(maxW, maxH);
+    if (w->minimumSize() != QSize(minW, minH)) w->setMinimumSize(minW, minH);
 }
 
 void TForm::GeometryChangedByDesktop(int left, int top, int width, int height) {
+    ApplyConstraints();
+    if (fitToFrame_ && FrameMargins() != QSize(0, 0)) {
+        // The frame arrived: keep the outer size that was asked for, and the centring.
+        fitToFrame_ = false;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+        if (centreOnFit_)
+            SetBounds(desktop.x() + (desktop.width() - Width()) / 2, desktop.y() + (desktop.height() - Height()) / 2,
+                      Width(), Height());
+        else
+            SetBounds(Left(), Top(), Width(), Height());
+        return;
+    }
     updatingFromDesktop_ = true;
     SetBounds(left, top, width, height);
     updatingFromDesktop_ = false;
@@ -175,12 +221,20 @@ void TForm::ShowWidget() {
     } else if (windowState_ == wsMinimized) {
         w->showMinimized();
     } else {
-        if (!shownBefore_ && (position_ == poDesktopCenter || position_ == poScreenCenter)) {
-            const QSize frame = w->frameGeometry().size();
-            SetBounds(desktop.x() + (desktop.width() - frame.width()) / 2,
-                      desktop.y() + (desktop.height() - frame.height()) / 2, Width(), Height());
-        }
-        w->move(Left(), Top());
+        const bool centre = !shownBefore_ && (position_ == poDesktopCenter || position_ == poScreenCenter);
+        auto place = [&] {
+            if (centre)
+                SetBounds(desktop.x() + (desktop.width() - Width()) / 2, desktop.y() + (desktop.height() - Height()) / 2,
+                          Width(), Height());
+            else
+                SetBounds(Left(), Top(), Width(), Height());
+        };
+        // With its native window made, the frame may be known before the window is shown; where the
+        // desktop tells it only later, the outer size is fitted when it does.
+        if (borderStyle_ != bsNone) w->winId();
+        place();
+        fitToFrame_ = !shownBefore_ && borderStyle_ != bsNone;
+        centreOnFit_ = centre;
         w->show();
     }
     shownBefore_ = true;
@@ -239,6 +293,10 @@ bool TForm::SetProperty(const std::string& name, const dfm::Value& v, TFormLoade
     else if (name == "BorderIcons")
         SetBorderIcons(l.Set<TBorderIcon>(v, {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
                                               {"biMaximize", biMaximize}, {"biHelp", biHelp}}));
+    else if (name == "Constraints.MaxWidth") { auto c = constraints_; c.MaxWidth = l.Integer(v); SetConstraints(c); }
+    else if (name == "Constraints.MaxHeight") { auto c = constraints_; c.MaxHeight = l.Integer(v); SetConstraints(c); }
+    else if (name == "Constraints.MinWidth") { auto c = constraints_; c.MinWidth = l.Integer(v); SetConstraints(c); }
+    else if (name == "Constraints.MinHeight") { auto c = constraints_; c.MinHeight = l.Integer(v); SetConstraints(c); }
     else if (name == "OnCreate") OnCreate = l.Handler<TNotifyEvent>(v);
     else if (name == "OnShow") OnShow = l.Handler<TNotifyEvent>(v);
     else if (name == "OnClose") OnClose = l.Handler<TCloseEvent>(v);

@@ -7,6 +7,8 @@
 #include "platform/FormLoader.h"
 #include "platform/TControl.h"
 
+class QSize;
+
 class TForm : public TWinControl {
 public:
     TForm(TComponent* owner, std::string className, std::string unitName);
@@ -33,11 +35,19 @@ public:
     void SetWindowState(TWindowState state);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
-    int ClientWidth() const { return Width(); }
-    int ClientHeight() const { return Height(); }
-    void SetClientWidth(int w) { SetWidth(w); }
-    void SetClientHeight(int h) { SetHeight(h); }
+    // Left, Top, Width and Height are the outer frame's; the client area is what lies inside it.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int w);
+    void SetClientHeight(int h);
+    TRect ClientRect() const override;
     void SetCaption(const std::string& caption) override;
+    // Limits of the window's outer size, frame included; 0 means no limit.
+    struct TSizeConstraints {
+        int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+    };
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& c);
     void SetBounds(int left, int top, int width, int height) override;
 
     TNotifyEvent OnCreate;
@@ -62,6 +72,9 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    void ApplyConstraints();
+    QSize FrameMargins() const;
+    TSizeConstraints constraints_;
     void ShowWidget();
     std::string className_;
     std::string unitName_;
@@ -73,6 +86,9 @@ private:
     bool releasing_ = false;
     bool updatingFromDesktop_ = false;
     bool shownBefore_ = false;
+    // Set from the first show until the desktop's frame is known and the outer size fitted to it.
+    bool fitToFrame_ = false;
+    bool centreOnFit_ = false;
 };
 
 // Creates a window of class T owned by `owner`, fully loaded; nothing is left behind when the

@@ -68,6 +68,7 @@ object mainfrm: Tmainfrm
       Glyph.File = 'help'
       ParentShowHint = False
       ShowHint = True
+      OnClick = SpeedButton4Click
     end
     object SpeedButton5: TSpeedButton
       Left = 198
