@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/Graphics.h"
 #include "platform/TComponent.h"
 
 // Answers the program's dialogs in place of the person at the desktop.
@@ -13,6 +14,8 @@ public:
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
     // `color` holds the colour the dialog opens with; returns true and sets it to confirm.
     virtual bool ColorDialog(TColor& color) = 0;
+    // `font` holds the font the dialog opens with; returns true and sets it to confirm.
+    virtual bool FontDialog(TFont&) { return false; }
 };
 
 void SetDialogResponder(TDialogResponder* responder);
@@ -29,4 +32,25 @@ public:
 
 private:
     TColor color_ = clBlack;
+};
+
+enum TFontDialogOption : unsigned {
+    fdEffects = 1u << 0,         // colour, underline and strike-out are offered
+    fdForceFontExist = 1u << 1,  // only installed faces are accepted
+};
+using TFontDialogOptions = unsigned;
+
+class TFontDialog : public TComponent {
+public:
+    explicit TFontDialog(TComponent* owner) : TComponent(owner) {}
+    // Opens on the dialog's font; true when confirmed, the font then holding the choice.
+    bool Execute();
+    TFont* Font() { return &font_; }
+    TFontDialogOptions Options() const { return options_; }
+    void SetOptions(TFontDialogOptions options) { options_ = options; }
+    bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
+
+private:
+    TFont font_;
+    TFontDialogOptions options_ = fdEffects;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/ActnList.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
@@ -22,6 +23,15 @@ std::map<std::string, TComponentFactory>& Registry() {
         r["TComboBox"] = [](TComponent* o) { return new TComboBox(o); };
         r["TTimer"] = [](TComponent* o) { return new TTimer(o); };
         r["TMemo"] = [](TComponent* o) { return new TMemo(o); };
+        r["TActionList"] = [](TComponent* o) { return new TActionList(o); };
+        r["TAction"] = [](TComponent* o) { return new TAction(o); };
+        r["TEditCut"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Cut); };
+        r["TEditCopy"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Copy); };
+        r["TEditPaste"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Paste); };
+        r["TEditSelectAll"] = [](TComponent* o) { return new TEditAction(o, TEditAction::SelectAll); };
+        r["TEditUndo"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Undo); };
+        r["TEditDelete"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Delete); };
+        r["TFontDialog"] = [](TComponent* o) { return new TFontDialog(o); };
         r["TColorDialog"] = [](TComponent* o) { return new TColorDialog(o); };
         r["TPopupMenu"] = [](TComponent* o) { return new TPopupMenu(o); };
         r["TMenuItem"] = [](TComponent* o) { return new TMenuItem(o); };

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/ActnList.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"

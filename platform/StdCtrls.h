@@ -43,10 +43,16 @@ public:
     void SetGlyph(const std::string& themeName, const std::string& fallbackFile);
     const std::string& GlyphTheme() const { return glyphTheme_; }
     const std::string& GlyphFile() const { return glyphFile_; }
+    // A click runs the action, and the button is enabled with it; the button keeps its own hint.
+    class TAction* Action() const;
+    void SetAction(class TAction* action);
+    void Click() override;
     bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
 
 private:
     void LoadGlyph();
+    class TAction* action_ = nullptr;
+    std::weak_ptr<void> actionAlive_;
     bool flat_ = false;
     bool down_ = false;
     int numGlyphs_ = 1;

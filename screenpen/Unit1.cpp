@@ -36,6 +36,24 @@ void TForm1::Bind(TFormBinder& b) {
     b.Field("N2", N2);
     b.Field("N3", N3);
     b.Field("N4", N4);
+    b.Field("Panel5", Panel5);
+    b.Field("Memo1", Memo1);
+    b.Field("SpeedButton12", SpeedButton12);
+    b.Field("SpeedButton13", SpeedButton13);
+    b.Field("SpeedButton16", SpeedButton16);
+    b.Field("SpeedButton14", SpeedButton14);
+    b.Field("SpeedButton15", SpeedButton15);
+    b.Field("SpeedButton5", SpeedButton5);
+    b.Field("SpeedButton17", SpeedButton17);
+    b.Field("SpeedButton10", SpeedButton10);
+    b.Field("FontDialog1", FontDialog1);
+    b.Field("ActionList1", ActionList1);
+    b.Field("EditCut1", EditCut1);
+    b.Field("EditCopy1", EditCopy1);
+    b.Field("EditPaste1", EditPaste1);
+    b.Field("EditSelectAll1", EditSelectAll1);
+    b.Field("EditUndo1", EditUndo1);
+    b.Field("EditDelete1", EditDelete1);
     b.Handler("FormCreate", this, &TForm1::FormCreate);
     b.Handler("FormShow", this, &TForm1::FormShow);
     b.Handler("FormClose", this, &TForm1::FormClose);
@@ -57,6 +75,11 @@ void TForm1::Bind(TFormBinder& b) {
     b.Handler("SpeedButton2Click", this, &TForm1::SpeedButton2Click);
     b.Handler("SpeedButton3Click", this, &TForm1::SpeedButton3Click);
     b.Handler("ComboBox1Change", this, &TForm1::ComboBox1Change);
+    b.Handler("Image1DblClick", this, &TForm1::Image1DblClick);
+    b.Handler("SpeedButton5Click", this, &TForm1::SpeedButton5Click);
+    b.Handler("SpeedButton17Click", this, &TForm1::SpeedButton17Click);
+    b.Handler("SpeedButton10Click", this, &TForm1::SpeedButton10Click);
+    b.Handler("Timer1Timer", this, &TForm1::Timer1Timer);
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -30,6 +30,24 @@ public:
     TMenuItem* N2 = nullptr;
     TMenuItem* N3 = nullptr;
     TMenuItem* N4 = nullptr;
+    TPanel* Panel5 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TSpeedButton* SpeedButton12 = nullptr;
+    TSpeedButton* SpeedButton13 = nullptr;
+    TSpeedButton* SpeedButton16 = nullptr;
+    TSpeedButton* SpeedButton14 = nullptr;
+    TSpeedButton* SpeedButton15 = nullptr;
+    TSpeedButton* SpeedButton5 = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;
+    TSpeedButton* SpeedButton10 = nullptr;
+    TFontDialog* FontDialog1 = nullptr;
+    TActionList* ActionList1 = nullptr;
+    TEditAction* EditCut1 = nullptr;
+    TEditAction* EditCopy1 = nullptr;
+    TEditAction* EditPaste1 = nullptr;
+    TEditAction* EditSelectAll1 = nullptr;
+    TEditAction* EditUndo1 = nullptr;
+    TEditAction* EditDelete1 = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -52,6 +70,11 @@ public:
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
     void ComboBox1Change(TObject* Sender);
+    void Image1DblClick(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton17Click(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
 
     // The current tool: 0 pen, 1 line, 2 rectangle, 3 ellipse, 4 magnifier, 5 eraser, 6 snapshot.
     int CurrentTool() const { return Tool; }
@@ -70,6 +93,7 @@ private:
     void ChooseShapeTool(unsigned char tool);
     void EraserMove(int X, int Y);
     void MagnifierMove(int X, int Y);
+    void CloseTextPanel();
 
     std::unique_ptr<TBitmap> ScreenBitmap;
     std::unique_ptr<TBitmap> RefreshBitmap;

@@ -2,6 +2,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/FormLoader.h"
 #include "platform/qt/QtConvert.h"
@@ -28,6 +37,89 @@ bool TColorDialog::Execute() {
 
 bool TColorDialog::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
     if (name == "Color") color_ = l.Color(v);
+    else return TComponent::SetProperty(name, v, l);
+    return true;
+}
+
+namespace {
+
+// The toolkit's font chooser with a colour choice beside it, which the toolkit's own lacks.
+class FontChooser : public QDialog {
+public:
+    FontChooser(const TFont& font, bool effects, QWidget* parent) : QDialog(parent), color_(ToQColor(font.Color())) {
+        setWindowTitle(QStringLiteral("字体"));
+        auto* layout = new QVBoxLayout(this);
+        fonts_ = new QFontDialog(ToQFont(font), this);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts_->setWindowFlags(Qt::Widget);
+        layout->addWidget(fonts_);
+        if (effects) {
+            auto* row = new QHBoxLayout();
+            row->addWidget(new QLabel(QStringLiteral("颜色:")));
+            colorButton_ = new QPushButton();
+            colorButton_->setFixedWidth(80);
+            connect(colorButton_, &QPushButton::clicked, this, [this] {
+                const QColor c = QColorDialog::getColor(color_, this);
+                if (c.isValid()) SetColor(c);
+            });
+            row->addWidget(colorButton_);
+            row->addStretch();
+            layout->addLayout(row);
+            SetColor(color_);
+        }
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+    }
+    QFont ChosenFont() const { return fonts_->currentFont(); }
+    QColor ChosenColor() const { return color_; }
+
+private:
+    void SetColor(const QColor& c) {
+        color_ = c;
+        colorButton_->setStyleSheet(QString("background-color: %1").arg(c.name()));
+    }
+    QFontDialog* fonts_;
+    QPushButton* colorButton_ = nullptr;
+    QColor color_;
+};
+
+}  // namespace
+
+bool TFontDialog::Execute() {
+    if (responder) {
+        TFont chosen = font_;
+        if (!responder->FontDialog(chosen)) return false;
+        font_.Assign(chosen);
+        return true;
+    }
+    FontChooser chooser(font_, options_ & fdEffects, QApplication::activeWindow());
+    if (chooser.exec() != QDialog::Accepted) return false;
+    const QFont f = chooser.ChosenFont();
+    // Only installed faces can be chosen in the list; a face typed by hand must exist too.
+    if ((options_ & fdForceFontExist) && !QFontDatabase::families().contains(f.family())) return false;
+    TFont chosen = font_;
+    chosen.SetName(f.family().toStdString());
+    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96.0 / 72.0));
+    chosen.SetHeight(-std::max(1, pixels));
+    chosen.SetStyle((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0) |
+                    (f.strikeOut() ? fsStrikeOut : 0));
+    if (options_ & fdEffects) chosen.SetColor(FromQColor(chooser.ChosenColor()));
+    font_.Assign(chosen);
+    return true;
+}
+
+bool TFontDialog::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
+    if (name == "Font.Name") font_.SetName(l.String(v));
+    else if (name == "Font.Height") font_.SetHeight(l.Integer(v));
+    else if (name == "Font.Color") font_.SetColor(l.Color(v));
+    else if (name == "Font.Charset") font_.SetCharset(l.Integer(v));
+    else if (name == "Font.Style")
+        font_.SetStyle(l.Set<TFontStyleBit>(v, {{"fsBold", fsBold}, {"fsItalic", fsItalic},
+                                               {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
+    else if (name == "Options")
+        options_ = l.Set<TFontDialogOption>(v, {{"fdEffects", fdEffects}, {"fdForceFontExist", fdForceFontExist}});
     else return TComponent::SetProperty(name, v, l);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/ActnList.h"
 #include "platform/FormLoader.h"
 #include "platform/StdCtrls.h"
 #include "platform/TApplication.h"
@@ -24,7 +25,8 @@ protected:
         QRect r = rect();
         const bool sunken = pressed_ && under_;
         const bool down = sunken || button_->Down();
-        p.fillRect(r, ToQColor(clBtnFace));
+        // A flat button lets its parent's face show through.
+        if (!button_->Flat()) p.fillRect(r, ToQColor(clBtnFace));
         if (!button_->Flat()) {
             // A raised button: a dark outer ring below right, a light inner ring above left.
             if (down) {
@@ -96,10 +98,30 @@ void TSpeedButton::LoadGlyph() {
     w->update();
 }
 
+TAction* TSpeedButton::Action() const { return actionAlive_.expired() ? nullptr : action_; }
+
+void TSpeedButton::SetAction(TAction* action) {
+    if (TAction* old = Action()) old->Unlink(this);
+    action_ = action;
+    actionAlive_ = action ? action->AliveToken() : std::weak_ptr<void>();
+    if (action) action->Link(this);
+}
+
+void TSpeedButton::Click() {
+    if (TAction* action = Action()) action->Execute();
+    else TControl::Click();
+}
+
 bool TSpeedButton::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
     if (name == "Flat") SetFlat(l.Boolean(v));
     else if (name == "Down") SetDown(l.Boolean(v));
     else if (name == "NumGlyphs") numGlyphs_ = l.Integer(v);
+    else if (name == "Action")
+        l.Reference(v, [this](TComponent* c) {
+            auto* action = dynamic_cast<TAction*>(c);
+            if (action) SetAction(action);
+            return action != nullptr;
+        });
     else if (name == "Glyph.Theme") { glyphTheme_ = l.String(v); LoadGlyph(); }
     else if (name == "Glyph.File") { glyphFile_ = l.String(v); LoadGlyph(); }
     else if (name == "Glyph.DisabledFile") { disabledFile_ = l.String(v); LoadGlyph(); }

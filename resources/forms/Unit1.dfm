@@ -24,6 +24,7 @@ object Form1: TForm1
     OnMouseDown = Image1MouseDown
     OnMouseMove = Image1MouseMove
     OnMouseUp = Image1MouseUp
+    OnDblClick = Image1DblClick
   end
   object Image2: TImage
     Left = 32
@@ -182,6 +183,136 @@ object Form1: TForm1
       OnClick = SpeedButton6Click
     end
   end
+  object Panel5: TPanel
+    Left = 600
+    Top = 40
+    Width = 321
+    Height = 225
+    BevelInner = bvLowered
+    BevelWidth = 2
+    Caption = ''
+    Color = clSkyBlue
+    Visible = False
+    object Memo1: TMemo
+      Left = 4
+      Top = 4
+      Width = 314
+      Height = 185
+      Color = clInfoBk
+      Font.Charset = 0
+      Font.Color = clNavy
+      Font.Height = -16
+      Font.Name = '宋体'
+      Lines.Strings = (
+        '')
+      ScrollBars = ssBoth
+      WordWrap = False
+    end
+    object SpeedButton12: TSpeedButton
+      Left = 13
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '复制'
+      Flat = True
+      Glyph.Theme = 'edit-copy'
+      Glyph.File = 'copy'
+      ParentShowHint = False
+      ShowHint = True
+      Action = EditCopy1
+    end
+    object SpeedButton13: TSpeedButton
+      Left = 49
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '剪切'
+      Flat = True
+      Glyph.Theme = 'edit-cut'
+      Glyph.File = 'cut'
+      ParentShowHint = False
+      ShowHint = True
+      Action = EditCut1
+    end
+    object SpeedButton16: TSpeedButton
+      Left = 87
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '粘贴'
+      Flat = True
+      Glyph.Theme = 'edit-paste'
+      Glyph.File = 'paste'
+      ParentShowHint = False
+      ShowHint = True
+      Action = EditPaste1
+    end
+    object SpeedButton14: TSpeedButton
+      Left = 125
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '撤消'
+      Flat = True
+      Glyph.Theme = 'edit-undo'
+      Glyph.File = 'undo'
+      ParentShowHint = False
+      ShowHint = True
+      Action = EditUndo1
+    end
+    object SpeedButton15: TSpeedButton
+      Left = 163
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '清除'
+      Flat = True
+      Glyph.Theme = 'edit-delete'
+      Glyph.File = 'clear'
+      ParentShowHint = False
+      ShowHint = True
+      Action = EditDelete1
+    end
+    object SpeedButton5: TSpeedButton
+      Left = 210
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '字体'
+      Flat = True
+      Glyph.Theme = 'preferences-desktop-font'
+      Glyph.File = 'font'
+      ParentShowHint = False
+      ShowHint = True
+      OnClick = SpeedButton5Click
+    end
+    object SpeedButton17: TSpeedButton
+      Left = 248
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '写到屏幕上'
+      Flat = True
+      Glyph.Theme = 'insert-text'
+      Glyph.File = 'write'
+      ParentShowHint = False
+      ShowHint = True
+      OnClick = SpeedButton17Click
+    end
+    object SpeedButton10: TSpeedButton
+      Left = 283
+      Top = 193
+      Width = 26
+      Height = 25
+      Hint = '取消'
+      Flat = True
+      Glyph.Theme = 'dialog-cancel'
+      Glyph.File = 'cancel'
+      ParentShowHint = False
+      ShowHint = True
+      OnClick = SpeedButton10Click
+    end
+  end
   object ColorDialog1: TColorDialog
   end
   object PopupMenu1: TPopupMenu
@@ -210,5 +341,52 @@ object Form1: TForm1
   object Timer1: TTimer
     Enabled = False
     Interval = 500
+    OnTimer = Timer1Timer
+  end
+  object FontDialog1: TFontDialog
+    Font.Charset = 134
+    Font.Color = clBlack
+    Font.Height = -20
+    Font.Name = '宋体'
+    Font.Style = []
+    Options = [fdEffects, fdForceFontExist]
+  end
+  object ActionList1: TActionList
+    object EditCut1: TEditCut
+      Category = 'Edit'
+      Caption = 'Cu&t'
+      Hint = 'Cut|Cuts the selection and puts it on the Clipboard'
+      ShortCut = 16472
+    end
+    object EditCopy1: TEditCopy
+      Category = 'Edit'
+      Caption = '&Copy'
+      Hint = 'Copy|Copies the selection and puts it on the Clipboard'
+      ShortCut = 16451
+    end
+    object EditPaste1: TEditPaste
+      Category = 'Edit'
+      Caption = '&Paste'
+      Hint = 'Paste|Inserts Clipboard contents'
+      ShortCut = 16470
+    end
+    object EditSelectAll1: TEditSelectAll
+      Category = 'Edit'
+      Caption = 'Select &All'
+      Hint = 'Select All|Selects the entire document'
+      ShortCut = 16449
+    end
+    object EditUndo1: TEditUndo
+      Category = 'Edit'
+      Caption = '&Undo'
+      Hint = 'Undo|Reverts the last action'
+      ShortCut = 16474
+    end
+    object EditDelete1: TEditDelete
+      Category = 'Edit'
+      Caption = '&Delete'
+      Hint = 'Delete|Erases the selection'
+      ShortCut = 46
+    end
   end
 end

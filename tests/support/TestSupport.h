@@ -34,6 +34,9 @@ public:
     // Each colour dialog takes the next answer: a colour to confirm, or nothing to cancel.
     std::deque<std::pair<bool, TColor>> colorAnswers;
     std::vector<TColor> colorDialogOpenedWith;
+    // Each font dialog confirms the next font given here, or cancels when there is none.
+    std::deque<TFont> fontAnswers;
+    std::vector<TFont> fontOpenedWith;
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
         messages.push_back({text, caption, flags});
@@ -46,6 +49,13 @@ public:
         colorAnswers.pop_front();
         if (answer.first) color = answer.second;
         return answer.first;
+    }
+    bool FontDialog(TFont& font) override {
+        fontOpenedWith.push_back(font);
+        if (fontAnswers.empty()) return false;
+        font = fontAnswers.front();
+        fontAnswers.pop_front();
+        return true;
     }
 };
 
