@@ -7,7 +7,7 @@
 # edges on whole design units land exactly on pixel borders and stay crisp.
 #
 # Usage:  resources/glyphs/make-glyphs.sh [output-dir]
-# Needs:  ImageMagick 6 (`convert`), awk, the DejaVu fonts (help glyph).
+# Needs:  ImageMagick 6 (`convert`), awk, the DejaVu fonts (help, font and write glyphs).
 #
 # Notes on the ImageMagick 6.9 MVG renderer used here:
 #  * stroked open paths/polylines with more than a few points get an
@@ -384,6 +384,135 @@ $(monitor 0.5 3.5 21.5 19.5)
     $(seg_poly "$(pts_wave 3.2 11 12.1 2.2 1.75)")
   pop graphic-context
 $(pen 11 14.3 45 0.86)
+pop graphic-context
+"
+
+# ---------------------------------------------------------------- text panel
+# Buttons of the text-writing panel: flat buttons on a sky-blue
+# (166,202,240) panel, so shapes keep dark outlines or dark colours.
+
+# sheet X0 Y0 X1 Y1 FILL : sheet of paper with a few text lines
+sheet() {
+    local x0=$1 y0=$2 x1=$3 y1=$4
+    cat <<EOF
+push graphic-context
+  stroke $INK stroke-width 0.8 stroke-linejoin round fill '${5:-#ffffff}'
+  rectangle $x0,$y0 $x1,$y1
+  stroke $STAND stroke-width 1 stroke-linecap butt
+$(awk -v a="$x0" -v b="$y0" -v c="$x1" -v d="$y1" 'BEGIN{
+    for (y = b + 3; y <= d - 2; y += 3) {
+        e = (y + 3 > d - 2) ? c - 2 - (c - a) * 0.3 : c - 2;
+        printf "  line %g,%g %g,%g\n", a + 2, y, e, y;
+    }}')
+pop graphic-context
+EOF
+}
+
+# copy: two overlapping sheets
+render copy 24 "
+$(sheet 2.5 1.5 14.5 16.5 '#deddda')
+$(sheet 8.5 7.5 21.5 22.5)
+"
+
+# cut: open scissors, handles down
+render cut 24 "
+push graphic-context
+  translate 12,11
+  stroke $INK stroke-width 0.8 stroke-linejoin round fill '#deddda'
+  polygon -2.2,3.8 1.8,0.5 5.2,-9.8 -1.5,-1
+  polygon 2.2,3.8 -1.8,0.5 -5.2,-9.8 1.5,-1
+  stroke $INK stroke-width 3 fill none
+  ellipse -3.8,7.4 2.4,2.6 0,360
+  ellipse 3.8,7.4 2.4,2.6 0,360
+  stroke $RED stroke-width 1.6
+  ellipse -3.8,7.4 2.4,2.6 0,360
+  ellipse 3.8,7.4 2.4,2.6 0,360
+  stroke none fill $INK
+  circle 0,0.4 0,1.1
+pop graphic-context
+"
+
+# paste: clipboard with a sheet on it
+render paste 24 "
+push graphic-context
+  stroke $BROWN_D stroke-width 0.8 stroke-linejoin round fill $BROWN
+  roundrectangle 2.5,3.5 17.5,22.5 1.2,1.2
+  stroke $INK fill '#c0bfbc'
+  roundrectangle 6.5,1.5 13.5,5.5 1,1
+pop graphic-context
+$(sheet 9.5 9.5 21.5 22.5)
+"
+
+# undo: curved arrow to the left
+UNDO_SHAFT="$(seg_poly "7,8.5 13,8.5 $(pts_arc 13 14 5.5 5.5 -90 90) 8,19.5")"
+UNDO_HEAD="polygon 1.8,8.5 8.2,3.4 8.2,13.6"
+render undo 24 "
+push graphic-context
+  stroke $BLUE_D stroke-width 4 stroke-linecap round stroke-linejoin round fill $BLUE_D
+  $UNDO_SHAFT
+  stroke-width 1.6
+  $UNDO_HEAD
+  stroke $BLUE stroke-width 2.4 fill $BLUE
+  $UNDO_SHAFT
+  stroke none
+  $UNDO_HEAD
+pop graphic-context
+"
+
+# delete the selection: text lines, the selected one crossed out by a red X
+render clear 24 "
+push graphic-context
+  stroke $INK stroke-width 1 stroke-linecap butt
+  line 2,3.5 21,3.5
+  line 2,17.5 10,17.5
+  stroke none fill $BLUE
+  rectangle 2,6 20,14
+  fill '#ffffff'
+  rectangle 4,9 17,11
+  stroke $RED_D stroke-width 4.4 stroke-linecap round
+  line 12.5,12.5 20,20
+  line 20,12.5 12.5,20
+  stroke $RED stroke-width 2.6
+  line 12.5,12.5 20,20
+  line 20,12.5 12.5,20
+pop graphic-context
+"
+
+# choose the font: serif 'A' with a small 'a'
+render font 24 "
+push graphic-context
+  stroke none fill $INK
+  font DejaVu-Serif-Bold font-size 21 text-anchor start
+  text 0,20.5 'A'
+  fill $BLUE_D
+  font DejaVu-Serif-Bold font-size 13
+  text 14.6,20.5 'a'
+pop graphic-context
+"
+
+# write the text onto the screen: pen writing a 'T' and text lines on a monitor
+render write 24 "
+$(monitor 0.5 3.5 19.5 17.5)
+push graphic-context
+  stroke none fill '#ffffff'
+  font DejaVu-Sans-Bold font-size 11 text-anchor middle
+  text 6.3,14.2 'T'
+  stroke '#ffffff' stroke-width 1
+  line 11,6.5 17,6.5
+  line 11,9.5 17,9.5
+  line 11,12.5 14,12.5
+pop graphic-context
+$(pen 15 12.6 40 0.7)
+"
+
+# cancel: red circle with a white X
+render cancel 24 "
+push graphic-context
+  stroke $RED_D stroke-width 1 fill $RED
+  circle 12,12 12,1.5
+  stroke '#ffffff' stroke-width 2.8 stroke-linecap round
+  line 7.8,7.8 16.2,16.2
+  line 16.2,7.8 7.8,16.2
 pop graphic-context
 "
 
