@@ -516,4 +516,55 @@ push graphic-context
 pop graphic-context
 "
 
+# ---------------------------------------------------------------- snapshot viewer
+# Flat buttons of the snapshot viewer, on the same sky-blue (166,202,240)
+# panel as the text-panel buttons.
+
+# zoom_glass SIGN : magnifying glass with a white lens (so the sign stands
+# out from the panel) and a bold dark "+" or "-" in it
+zoom_glass() {
+    cat <<EOF
+push graphic-context
+  stroke $INK stroke-width 0.8 stroke-linecap round stroke-linejoin round
+  fill $BROWN_D
+  polygon $(awk 'BEGIN{c=0.7071; x0=14.8; y0=14.8; x1=21.8; y1=21.8; h=2;
+        printf "%g,%g %g,%g %g,%g %g,%g", x0-h*c,y0+h*c, x0+h*c,y0-h*c, x1+h*c,y1-h*c, x1-h*c,y1+h*c}')
+  fill '#ffffff'
+  circle 9.5,9.5 9.5,1.8
+  stroke $FRAME stroke-width 1.8 fill none
+  circle 9.5,9.5 9.5,2.3
+  stroke $INK stroke-width 3 stroke-linecap butt
+  line 5,9.5 14,9.5
+EOF
+    [ "$1" = "+" ] && echo "  line 9.5,5 9.5,14"
+    echo "pop graphic-context"
+}
+
+# zoom in: magnifying glass with a "+"
+render zoom-in 24 "
+$(zoom_glass +)
+"
+
+# zoom out: magnifying glass with a "-"
+render zoom-out 24 "
+$(zoom_glass -)
+"
+
+# save to a file: floppy disk with a metal shutter and a label
+render save 24 "
+push graphic-context
+  stroke $INK stroke-width 0.8 stroke-linejoin round fill $BLUE_D
+  polygon 2.5,2.5 18.5,2.5 21.5,5.5 21.5,21.5 2.5,21.5
+  fill '#c0bfbc'
+  rectangle 6.5,2.5 16.5,9.5
+  stroke none fill $FRAME
+  rectangle 12,4 14,8
+  stroke $INK stroke-width 0.8 fill '#ffffff'
+  rectangle 5.5,13.5 18.5,21.5
+  stroke $STAND stroke-width 1 stroke-linecap butt
+  line 7,16.5 17,16.5
+  line 7,19.5 14,19.5
+pop graphic-context
+"
+
 echo "make-glyphs: wrote $(ls "$OUT"/*.png | wc -l) PNG files to $OUT"
