@@ -1,5 +1,8 @@
 #include "launcher/main.h"
 
+#include <memory>
+
+#include "launcher/SavingRule.h"
 #include "launcher/about.h"
 #include "screenpen/Unit1.h"
 
@@ -16,6 +19,7 @@ void Tmainfrm::Bind(TFormBinder& b) {
     b.Field("SpeedButton5", SpeedButton5);
     b.Field("SpeedButton6", SpeedButton6);
     b.Field("ColorDialog1", ColorDialog1);
+    b.Field("SavePictureDialog1", SavePictureDialog1);
     b.Field("Timer2", Timer2);
     b.Field("Edit1", Edit1);
     b.Field("UpDown1", UpDown1);
@@ -26,6 +30,7 @@ void Tmainfrm::Bind(TFormBinder& b) {
     b.Handler("Panel2Click", this, &Tmainfrm::Panel2Click);
     b.Handler("SpeedButton1Click", this, &Tmainfrm::SpeedButton1Click);
     b.Handler("Timer2Timer", this, &Tmainfrm::Timer2Timer);
+    b.Handler("SpeedButton3Click", this, &Tmainfrm::SpeedButton3Click);
     b.Handler("SpeedButton4Click", this, &Tmainfrm::SpeedButton4Click);
     b.Handler("SpeedButton5Click", this, &Tmainfrm::SpeedButton5Click);
     b.Handler("SpeedButton6Click", this, &Tmainfrm::SpeedButton6Click);
@@ -57,6 +62,31 @@ void Tmainfrm::Timer2Timer(TObject*) {
         throw;
     }
     Form1->Show();
+}
+
+void Tmainfrm::SpeedButton3Click(TObject*) {
+    if (!SavePictureDialog1->Execute()) return;
+    Hide();
+    // The launcher comes back whatever happens below, before any error is reported.
+    struct ShowAgain {
+        Tmainfrm* launcher;
+        ~ShowAgain() { launcher->Show(); }
+    } showAgain{this};
+    // The grab follows the hide at once, with no event handled in between.
+    const int W = Screen->Width();
+    const int H = Screen->Height();
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetWidth(W);
+    picture->SetHeight(H);
+    HDC dc = GetDC(0);
+    {
+        TCanvas screenCanvas;
+        screenCanvas.SetHandle(dc);
+        picture->Canvas()->CopyRect(Rect(0, 0, W, H), &screenCanvas, Rect(0, 0, W, H));
+    }
+    ReleaseDC(0, dc);
+    SavePicture(picture.get(), SavePictureDialog1->FileName(),
+                SavePictureDialog1->FilterIndex() == 2 ? SavedFormat::Jpeg : SavedFormat::Bmp);
 }
 
 void Tmainfrm::SpeedButton4Click(TObject*) {

@@ -16,6 +16,7 @@ public:
     TSpeedButton* SpeedButton5 = nullptr;
     TSpeedButton* SpeedButton6 = nullptr;
     TColorDialog* ColorDialog1 = nullptr;
+    TSavePictureDialog* SavePictureDialog1 = nullptr;
     TTimer* Timer2 = nullptr;
     TEdit* Edit1 = nullptr;
     TUpDown* UpDown1 = nullptr;
@@ -27,6 +28,7 @@ public:
     void Panel2Click(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void Timer2Timer(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);

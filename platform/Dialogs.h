@@ -16,6 +16,12 @@ public:
     virtual bool ColorDialog(TColor& color) = 0;
     // `font` holds the font the dialog opens with; returns true and sets it to confirm.
     virtual bool FontDialog(TFont&) { return false; }
+    // A save dialog with its title and filter, opening on `fileName` and the 1-based
+    // `filterIndex`; returns true and sets both to confirm.
+    virtual bool SaveDialog(const std::string& /*title*/, const std::string& /*filter*/, std::string& /*fileName*/,
+                            int& /*filterIndex*/) {
+        return false;
+    }
 };
 
 void SetDialogResponder(TDialogResponder* responder);
@@ -53,4 +59,28 @@ public:
 private:
     TFont font_;
     TFontDialogOptions options_ = fdEffects;
+};
+
+// A save dialog for pictures, with a preview of the picture file selected in it. It keeps the
+// file name and the file-type entry last confirmed in it and opens on them the next time; it
+// never asks before overwriting a file.
+class TSavePictureDialog : public TComponent {
+public:
+    explicit TSavePictureDialog(TComponent* owner) : TComponent(owner) {}
+    bool Execute();
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+    // "Description|pattern|Description|pattern..."
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(const std::string& filter) { filter_ = filter; }
+    // Counted from 1.
+    int FilterIndex() const { return filterIndex_; }
+    void SetFilterIndex(int index) { filterIndex_ = index; }
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(const std::string& name) { fileName_ = name; }
+    bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
+
+private:
+    std::string title_, filter_, fileName_;
+    int filterIndex_ = 1;
 };

@@ -32,6 +32,8 @@ std::map<std::string, TComponentFactory>& Registry() {
         r["TEditUndo"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Undo); };
         r["TEditDelete"] = [](TComponent* o) { return new TEditAction(o, TEditAction::Delete); };
         r["TFontDialog"] = [](TComponent* o) { return new TFontDialog(o); };
+        r["TSavePictureDialog"] = [](TComponent* o) { return new TSavePictureDialog(o); };
+        r["TScrollBox"] = [](TComponent* o) { return new TScrollBox(o); };
         r["TColorDialog"] = [](TComponent* o) { return new TColorDialog(o); };
         r["TPopupMenu"] = [](TComponent* o) { return new TPopupMenu(o); };
         r["TMenuItem"] = [](TComponent* o) { return new TMenuItem(o); };

@@ -12,6 +12,7 @@
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
+#include "platform/TJPEGImage.h"
 #include "platform/TPicture.h"
 #include "platform/Types.h"
 #include "platform/Windows.h"

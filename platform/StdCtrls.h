@@ -229,3 +229,15 @@ private:
     bool wordWrap_ = true;
     TScrollStyle scrollBars_ = ssNone;
 };
+
+// A control whose children may be larger than it: scroll bars appear when they are.
+class TScrollBox : public TWinControl {
+public:
+    explicit TScrollBox(TComponent* owner);
+    QWidget* ClientWidget() const override { return content_; }
+    void ChildBoundsChanged() override;
+    TRect ClientRect() const override;
+
+private:
+    QWidget* content_ = nullptr;
+};

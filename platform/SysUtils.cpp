@@ -41,3 +41,86 @@ int StrToInt(const std::string& text) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+size_t ExtensionStart(const std::string& fileName) {
+    const size_t slash = fileName.rfind('/');
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+    return dot;
+}
+
+std::string FullPath(const std::string& fileName) {
+    if (!fileName.empty() && fileName[0] == '/') return fileName;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return fileName;
+    return std::string(cwd) + "/" + fileName;
+}
+
+}  // namespace
+
+std::string ChangeFileExt(const std::string& fileName, const std::string& extension) {
+    const size_t dot = ExtensionStart(fileName);
+    return (dot == std::string::npos ? fileName : fileName.substr(0, dot)) + extension;
+}
+
+std::string ExtractFileExt(const std::string& fileName) {
+    const size_t dot = ExtensionStart(fileName);
+    return dot == std::string::npos ? std::string() : fileName.substr(dot);
+}
+
+std::string ExtractFilePath(const std::string& fileName) {
+    const size_t slash = fileName.rfind('/');
+    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+}
+
+std::string LowerCase(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return lower;
+}
+
+void WriteFileAtomically(const std::string& fileName, const void* data, size_t size) {
+    const std::string path = FullPath(fileName);
+    auto fail = [&](int error) {
+        throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
+    };
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) fail(errno);
+    // A new file gets the usual permissions, as one created in place would.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            unlink(temp.c_str());
+            fail(error);
+        }
+        done += size_t(n);
+    }
+    if (close(fd) != 0) {
+        const int error = errno;
+        unlink(temp.c_str());
+        fail(error);
+    }
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temp.c_str());
+        fail(error);
+    }
+}

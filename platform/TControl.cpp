@@ -47,6 +47,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     ApplyGeometry();
     if (auto* w = dynamic_cast<TWinControl*>(this)) w->Realign();
     if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_) parent_->ChildBoundsChanged();
 }
 
 void TControl::ApplyGeometry() {
@@ -234,13 +235,14 @@ TWinControl::~TWinControl() {
 
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
-    if (control->widget_ && Widget()) {
-        control->widget_->setParent(Widget());
+    if (control->widget_ && ClientWidget()) {
+        control->widget_->setParent(ClientWidget());
         control->ApplyGeometry();
         control->widget_->setVisible(control->visible_);
     }
     Restack();
     if (control->align_ != alNone) Realign();
+    ChildBoundsChanged();
 }
 
 void TWinControl::RemoveControl(TControl* control) {

@@ -124,6 +124,10 @@ public:
     // top, bottom, left, right, then the client-aligned ones in what remains.
     void Realign();
     void SetFont(const TFont& font) override;
+    // The widget that children stand on (a scrolling control's content area).
+    virtual QWidget* ClientWidget() const { return Widget(); }
+    // A child moved or changed size.
+    virtual void ChildBoundsChanged() {}
 
 protected:
     void InsertControl(TControl* control);

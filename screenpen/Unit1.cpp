@@ -54,6 +54,15 @@ void TForm1::Bind(TFormBinder& b) {
     b.Field("EditSelectAll1", EditSelectAll1);
     b.Field("EditUndo1", EditUndo1);
     b.Field("EditDelete1", EditDelete1);
+    b.Field("Panel1", Panel1);
+    b.Field("Panel4", Panel4);
+    b.Field("ScrollBox1", ScrollBox1);
+    b.Field("Image4", Image4);
+    b.Field("SpeedButton1", SpeedButton1);
+    b.Field("SpeedButton8", SpeedButton8);
+    b.Field("SpeedButton9", SpeedButton9);
+    b.Field("SpeedButton11", SpeedButton11);
+    b.Field("SavePictureDialog1", SavePictureDialog1);
     b.Handler("FormCreate", this, &TForm1::FormCreate);
     b.Handler("FormShow", this, &TForm1::FormShow);
     b.Handler("FormClose", this, &TForm1::FormClose);
@@ -80,6 +89,11 @@ void TForm1::Bind(TFormBinder& b) {
     b.Handler("SpeedButton17Click", this, &TForm1::SpeedButton17Click);
     b.Handler("SpeedButton10Click", this, &TForm1::SpeedButton10Click);
     b.Handler("Timer1Timer", this, &TForm1::Timer1Timer);
+    b.Handler("SpeedButton7Click", this, &TForm1::SpeedButton7Click);
+    b.Handler("SpeedButton1Click", this, &TForm1::SpeedButton1Click);
+    b.Handler("SpeedButton8Click", this, &TForm1::SpeedButton8Click);
+    b.Handler("SpeedButton9Click", this, &TForm1::SpeedButton9Click);
+    b.Handler("SpeedButton11Click", this, &TForm1::SpeedButton11Click);
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -141,6 +155,7 @@ void TForm1::SpeedButton4Click(TObject*) {
     canvas->Pen()->SetColor(Panel3->Color());
     canvas->Pen()->SetWidth(StrToInt(Edit1->Text()));
     canvas->Brush()->SetStyle(bsClear);
+    if (Panel1->Visible()) Panel1->Hide();
 }
 
 void TForm1::SpeedButton6Click(TObject*) {

@@ -48,6 +48,15 @@ public:
     TEditAction* EditSelectAll1 = nullptr;
     TEditAction* EditUndo1 = nullptr;
     TEditAction* EditDelete1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel4 = nullptr;
+    TScrollBox* ScrollBox1 = nullptr;
+    TImage* Image4 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* SpeedButton8 = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TSpeedButton* SpeedButton11 = nullptr;
+    TSavePictureDialog* SavePictureDialog1 = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -75,6 +84,11 @@ public:
     void SpeedButton17Click(TObject* Sender);
     void SpeedButton10Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    void SpeedButton11Click(TObject* Sender);
 
     // The current tool: 0 pen, 1 line, 2 rectangle, 3 ellipse, 4 magnifier, 5 eraser, 6 snapshot.
     int CurrentTool() const { return Tool; }
@@ -94,6 +108,8 @@ private:
     void EraserMove(int X, int Y);
     void MagnifierMove(int X, int Y);
     void CloseTextPanel();
+    void SnapshotMove(int X, int Y);
+    void TakeSnapshot(int X, int Y);
 
     std::unique_ptr<TBitmap> ScreenBitmap;
     std::unique_ptr<TBitmap> RefreshBitmap;

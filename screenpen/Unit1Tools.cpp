@@ -18,6 +18,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) 
     LastY = Y;
     EraserX = X;
     EraserY = Y;
+    if (Panel1->Visible()) Panel1->Hide();
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
@@ -41,10 +42,12 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     }
     if (Tool == 4) MagnifierMove(X, Y);
     if (Tool == 5) EraserMove(X, Y);
+    if (Tool == 6) SnapshotMove(X, Y);
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     if (Tool == 5) RestoreBackground(EraserX, EraserY, EraserSize);
+    if (Tool == 6) TakeSnapshot(X, Y);
     // The lens goes before the clean copy is taken, so the clean copy never holds one.
     if (!CursorShown) {
         CursorShown = true;

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libopengl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libopengl-dev libxkbcommon-dev libxcb-shm0-dev
   libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -4,6 +4,10 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -120,6 +124,82 @@ bool TFontDialog::SetProperty(const std::string& name, const dfm::Value& v, TFor
                                                {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
     else if (name == "Options")
         options_ = l.Set<TFontDialogOption>(v, {{"fdEffects", fdEffects}, {"fdForceFontExist", fdForceFontExist}});
+    else return TComponent::SetProperty(name, v, l);
+    return true;
+}
+
+namespace {
+
+// The file types as the toolkit writes them, from "Description|pattern|..." pairs.
+QStringList NameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << QString("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters;
+}
+
+// Shows a small picture of the file selected in a file dialog.
+void AddPreview(QFileDialog& dialog) {
+    auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!layout) return;
+    auto* preview = new QLabel(&dialog);
+    preview->setFixedSize(160, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(preview, 0, layout->columnCount(), layout->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid()) reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    });
+}
+
+}  // namespace
+
+bool TSavePictureDialog::Execute() {
+    if (responder) {
+        std::string name = fileName_;
+        int index = filterIndex_;
+        if (!responder->SaveDialog(title_, filter_, name, index)) return false;
+        fileName_ = name;
+        filterIndex_ = index;
+        return true;
+    }
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title_));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The toolkit's own dialog, so that the preview can be added and it looks the same everywhere.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const QStringList filters = NameFilters(filter_);
+    dialog.setNameFilters(filters);
+    if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) dialog.selectNameFilter(filters[filterIndex_ - 1]);
+    if (!fileName_.empty()) {
+        const QFileInfo last(QString::fromStdString(fileName_));
+        dialog.setDirectory(last.absolutePath());
+        dialog.selectFile(last.fileName());
+    }
+    AddPreview(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    fileName_ = dialog.selectedFiles().first().toStdString();
+    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
+    filterIndex_ = index >= 0 ? index + 1 : 1;
+    return true;
+}
+
+bool TSavePictureDialog::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
+    if (name == "Title") title_ = l.String(v);
+    else if (name == "Filter") filter_ = l.String(v);
+    else if (name == "FilterIndex") filterIndex_ = l.Integer(v);
+    else if (name == "FileName") fileName_ = l.String(v);
     else return TComponent::SetProperty(name, v, l);
     return true;
 }

@@ -169,6 +169,7 @@ object Form1: TForm1
       Glyph.File = 'snapshot'
       ParentShowHint = False
       ShowHint = True
+      OnClick = SpeedButton7Click
     end
     object SpeedButton6: TSpeedButton
       Left = 263
@@ -181,6 +182,86 @@ object Form1: TForm1
       ParentShowHint = False
       ShowHint = True
       OnClick = SpeedButton6Click
+    end
+  end
+  object Panel1: TPanel
+    Left = 8
+    Top = 16
+    Width = 281
+    Height = 241
+    BevelInner = bvLowered
+    BevelWidth = 3
+    Caption = ''
+    Color = clSkyBlue
+    Visible = False
+    object Panel4: TPanel
+      Left = 6
+      Top = 6
+      Width = 269
+      Height = 195
+      Align = alTop
+      BevelWidth = 2
+      Caption = 'Panel4'
+      object ScrollBox1: TScrollBox
+        Left = 2
+        Top = 2
+        Width = 265
+        Height = 191
+        Align = alClient
+        object Image4: TImage
+          Left = 0
+          Top = 0
+          Width = 260
+          Height = 185
+          Stretch = True
+        end
+      end
+    end
+    object SpeedButton1: TSpeedButton
+      Left = 32
+      Top = 205
+      Width = 35
+      Height = 27
+      Flat = True
+      Glyph.Theme = 'zoom-in'
+      Glyph.File = 'zoom-in'
+      NumGlyphs = 2
+      OnClick = SpeedButton1Click
+    end
+    object SpeedButton8: TSpeedButton
+      Left = 92
+      Top = 205
+      Width = 35
+      Height = 27
+      Flat = True
+      Glyph.Theme = 'zoom-out'
+      Glyph.File = 'zoom-out'
+      NumGlyphs = 2
+      OnClick = SpeedButton8Click
+    end
+    object SpeedButton9: TSpeedButton
+      Left = 152
+      Top = 205
+      Width = 35
+      Height = 27
+      Hint = '保存截图'
+      Flat = True
+      Glyph.Theme = 'document-save'
+      Glyph.File = 'save'
+      OnClick = SpeedButton9Click
+    end
+    object SpeedButton11: TSpeedButton
+      Left = 213
+      Top = 205
+      Width = 35
+      Height = 27
+      Hint = '退出截图'
+      Flat = True
+      Glyph.Theme = 'window-close'
+      Glyph.File = 'cancel'
+      ParentShowHint = False
+      ShowHint = True
+      OnClick = SpeedButton11Click
     end
   end
   object Panel5: TPanel
@@ -342,6 +423,9 @@ object Form1: TForm1
     Enabled = False
     Interval = 500
     OnTimer = Timer1Timer
+  end
+  object SavePictureDialog1: TSavePictureDialog
+    Title = '保存截图'
   end
   object FontDialog1: TFontDialog
     Font.Charset = 134

@@ -57,6 +57,7 @@ object mainfrm: Tmainfrm
       Glyph.File = 'screenshot'
       ParentShowHint = False
       ShowHint = True
+      OnClick = SpeedButton3Click
     end
     object SpeedButton4: TSpeedButton
       Left = 262
@@ -147,6 +148,11 @@ object mainfrm: Tmainfrm
     end
   end
   object ColorDialog1: TColorDialog
+  end
+  object SavePictureDialog1: TSavePictureDialog
+    Filter = 'Bitmaps (*.bmp)|*.bmp|JPEG Image File (*.jpg)|*.jpg'
+    FilterIndex = 1
+    Title = '保存截屏'
   end
   object Timer2: TTimer
     Enabled = False

@@ -89,11 +89,19 @@ TEST_F(LauncherTest, EveryToolbarButtonShowsItsGlyph) {
                                           mainfrm->SpeedButton5, mainfrm->SpeedButton2, mainfrm->SpeedButton4,
                                           mainfrm->SpeedButton6, pen->SpeedButton2,     pen->SpeedButton3,
                                           pen->SpeedButton4,     pen->SpeedButton7,     pen->SpeedButton6};
+    // The text panel's and the snapshot viewer's flat buttons, shown for the look.
+    pen->Panel5->Show();
+    pen->Panel1->Show();
+    for (TSpeedButton* b : {pen->SpeedButton12, pen->SpeedButton13, pen->SpeedButton16, pen->SpeedButton14,
+                            pen->SpeedButton15, pen->SpeedButton5, pen->SpeedButton17, pen->SpeedButton10,
+                            pen->SpeedButton1, pen->SpeedButton8, pen->SpeedButton9, pen->SpeedButton11})
+        buttons.push_back(b);
+    PumpEvents();
     for (TSpeedButton* b : buttons) {
         EXPECT_TRUE(QFile::exists(QString(":/glyphs/%1.png").arg(QString::fromStdString(b->GlyphFile())))) << b->Name();
         const QImage face = b->Widget()->grab().toImage().copy(4, 4, b->Width() - 8, b->Height() - 8);
         QImage plain(face.size(), QImage::Format_RGB32);
-        plain.fill(QColor(212, 208, 200));
+        plain.fill(b->Flat() ? QColor(166, 202, 240) : QColor(212, 208, 200));
         EXPECT_GT(DifferingPixels(face, plain), 40) << b->Name() << " shows no picture";
     }
 }

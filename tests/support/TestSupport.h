@@ -37,6 +37,17 @@ public:
     // Each font dialog confirms the next font given here, or cancels when there is none.
     std::deque<TFont> fontAnswers;
     std::vector<TFont> fontOpenedWith;
+    // Each save dialog confirms the next file name and 1-based entry, or cancels when none is left.
+    struct SaveAnswer {
+        std::string fileName;
+        int filterIndex;
+    };
+    struct SaveOpened {
+        std::string title, filter, fileName;
+        int filterIndex;
+    };
+    std::deque<SaveAnswer> saveAnswers;
+    std::vector<SaveOpened> saveOpenedWith;
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
         messages.push_back({text, caption, flags});
@@ -49,6 +60,15 @@ public:
         colorAnswers.pop_front();
         if (answer.first) color = answer.second;
         return answer.first;
+    }
+    bool SaveDialog(const std::string& title, const std::string& filter, std::string& fileName,
+                    int& filterIndex) override {
+        saveOpenedWith.push_back({title, filter, fileName, filterIndex});
+        if (saveAnswers.empty()) return false;
+        fileName = saveAnswers.front().fileName;
+        filterIndex = saveAnswers.front().filterIndex;
+        saveAnswers.pop_front();
+        return true;
     }
     bool FontDialog(TFont& font) override {
         fontOpenedWith.push_back(font);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"
@@ -34,4 +40,44 @@ TEST(Colors, SystemColoursResolveAndNamesRoundTrip) {
     ASSERT_TRUE(IdentToColor("clNavy", c));
     EXPECT_EQ(c, RGB(0, 0, 128));
     EXPECT_FALSE(IdentToColor("clNotAColour", c));
+}
+
+TEST(ChangeFileExt, ReplacesOrAppendsTheExtensionOfTheNameOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shot.jpg", "shot.bmp"},          {"shot", "shot.bmp"},
+        {"/tmp/a.b/shot", "/tmp/a.b/shot.bmp"}, {"/tmp/a.b/shot.png", "/tmp/a.b/shot.bmp"},
+        {"two.dots.jpeg", "two.dots.bmp"}, {"截屏.jpg", "截屏.bmp"},
+        {"/home/x/.hidden", "/home/x/.bmp"}, {"dir/", "dir/.bmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChangeFileExt(c.first, ".bmp"), c.second) << c.first;
+    EXPECT_EQ(ExtractFileExt("/tmp/a.b/shot"), "");
+    EXPECT_EQ(ExtractFileExt("/tmp/a.b/shot.JPG"), ".JPG");
+    EXPECT_EQ(ExtractFilePath("/tmp/a.b/shot.JPG"), "/tmp/a.b/");
+    EXPECT_EQ(LowerCase("Voice.WAV"), "voice.wav");
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileWholeOrLeavesTheOldOneAndNamesThePath) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("picture.bmp").toStdString();
+    WriteFileAtomically(path, "first", 5);
+    WriteFileAtomically(path, "second!", 7);
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("second!"));
+    f.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary file left behind
+
+    const std::string missing = dir.filePath("no/such/folder/x.bmp").toStdString();
+    try {
+        WriteFileAtomically(missing, "x", 1);
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missing + "\". No such file or directory");
+    }
+    // A folder where the file should go cannot be replaced, and is left as it was.
+    const std::string folder = dir.filePath("taken").toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    EXPECT_THROW(WriteFileAtomically(folder, "x", 1), EFCreateError);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
