@@ -12,7 +12,6 @@ W=1280
 H=800
 HELP_BUTTON=(876 20)
 TITLE='关于帮助'
-NAVY=000080
 
 e2e_start_xvfb "$W" "$H"
 PIC=$E2E_TMP/picture.png
@@ -28,16 +27,13 @@ read -r x y w h <<<"$(e2e_window_geometry "$FIRST")"
 [ "$w" -eq 384 ] && [ "$h" -eq 247 ] || e2e_fail "the box is ${w}x${h}, expected 384x247"
 [ "$x" -eq $(((W - w) / 2)) ] && [ "$y" -eq $(((H - h) / 2)) ] || e2e_fail "the box at $x,$y is not centred"
 
-# The title line stands in the first row of the memo, indented by its blanks, in navy.
+# The title line stands in the first row of the memo, indented by its blanks, in navy text.
 has_title() {
-    local file="$E2E_TMP/box.png" px py
+    local file="$E2E_TMP/box.png" navy
     e2e_grab "$file" || return 1
-    for ((py = y + 2; py < y + 20; py++)); do
-        for ((px = x + 100; px < x + 300; px += 2)); do
-            [ "$(e2e_pixel "$file" "$px" "$py")" = "$NAVY" ] && return 0
-        done
-    done
-    return 1
+    navy=$(convert "$file" -crop "200x18+$((x + 100))+$((y + 2))" +repage \
+        -fx 'r < 0.15 && g < 0.15 && b > 0.35 && b < 0.65 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)
+    [ "$navy" -gt 10 ]
 }
 e2e_poll "$E2E_TIMEOUT" has_title || e2e_fail "the box does not show its title line"
 
