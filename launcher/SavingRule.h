@@ -13,4 +13,4 @@ enum class SavedFormat {
 };
 
 // Writes the picture and returns the path it was written to.
-std::string SavePicture(TBitmap* picture, const std::string& fileName, SavedFormat format);
+std::string SavePicture(TPicture* picture, const std::string& fileName, SavedFormat format);

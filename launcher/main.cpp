@@ -75,14 +75,14 @@ void Tmainfrm::SpeedButton3Click(TObject*) {
     // The grab follows the hide at once, with no event handled in between.
     const int W = Screen->Width();
     const int H = Screen->Height();
-    auto picture = std::make_unique<TBitmap>();
-    picture->SetWidth(W);
-    picture->SetHeight(H);
+    auto picture = std::make_unique<TPicture>();
+    picture->Bitmap()->SetWidth(W);
+    picture->Bitmap()->SetHeight(H);
     HDC dc = GetDC(0);
     {
         TCanvas screenCanvas;
         screenCanvas.SetHandle(dc);
-        picture->Canvas()->CopyRect(Rect(0, 0, W, H), &screenCanvas, Rect(0, 0, W, H));
+        picture->Bitmap()->Canvas()->CopyRect(Rect(0, 0, W, H), &screenCanvas, Rect(0, 0, W, H));
     }
     ReleaseDC(0, dc);
     SavePicture(picture.get(), SavePictureDialog1->FileName(),

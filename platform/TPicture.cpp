@@ -1,5 +1,8 @@
 #include "platform/TPicture.h"
 
+#include "platform/BitmapFile.h"
+#include "platform/Exceptions.h"
+
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 
@@ -37,4 +40,10 @@ void TPicture::Attach() {
     if (bitmap_) bitmap_->SetOnChange([this](const TRect& r) {
         if (onChange_) onChange_(r);
     });
+}
+
+void TPicture::SaveToFile(const std::string& fileName) const {
+    // The only graphic a picture holds here is a bitmap.
+    if (!bitmap_) throw EInvalidGraphic("Cannot save an empty picture");
+    SaveBitmapFile(*bitmap_, fileName);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/TBitmap.h"
 
@@ -19,6 +20,8 @@ public:
     void SetBitmap(const TBitmap* bitmap);
     int Width() const;
     int Height() const;
+    // Writes the picture's graphic in its own format, whatever the name's extension says.
+    void SaveToFile(const std::string& fileName) const;
 
     // Called with the rectangle that changed.
     void SetOnChange(std::function<void(const TRect&)> onChange);

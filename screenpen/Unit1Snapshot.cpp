@@ -56,10 +56,10 @@ void TForm1::SpeedButton9Click(TObject*) {
     if (!SavePictureDialog1->Execute()) return;
     const std::string name = SavePictureDialog1->FileName();
     switch (SavePictureDialog1->FilterIndex()) {
-        case 1: SavePicture(Image4->Picture()->Bitmap(), name, SavedFormat::Bmp); break;
-        case 2: SavePicture(Image4->Picture()->Bitmap(), name, SavedFormat::Jpeg); break;
+        case 1: SavePicture(Image4->Picture(), name, SavedFormat::Bmp); break;
+        case 2: SavePicture(Image4->Picture(), name, SavedFormat::Jpeg); break;
         // The picture's own graphic is the bitmap: BMP data under the ".ico" name.
-        case 3: SavePicture(Image4->Picture()->Bitmap(), name, SavedFormat::BmpAsIco); break;
+        case 3: SavePicture(Image4->Picture(), name, SavedFormat::BmpAsIco); break;
         default: break;
     }
 }
