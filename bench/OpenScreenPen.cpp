@@ -1,6 +1,7 @@
 // Opening the screen pen, as the launcher does once its 80 ms timer has fired: create the window,
-// show it (two screen grabs, the picture copies, maximising) and wait for its first paint. Also
-// the two big pieces alone: one full-screen grab and one full-screen bitmap copy.
+// show it (two screen grabs, the picture copies, maximising) and wait for its first paint; once
+// as it is opened again and again, once as if each open were the program's first. Also the big
+// pieces alone: one full-screen grab, one full-screen bitmap copy, one repaint.
 //
 // Needs a real X display (bench/run.sh starts one); under the offscreen test platform the grabs
 // would measure the test desktop composer instead.
@@ -8,75 +9,58 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QImage>
-#include <QObject>
 #include <QPixmap>
 #include <QScreen>
-#include <QWidget>
-#include <chrono>
+#include <cstdio>
+#include <cstring>
 
-#include "launcher/main.h"
+#include "bench/ScreenPenBench.h"
 #include "platform/qt/ScreenGrab.h"
-#include "screenpen/Unit1.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::CloseScreenPen;
+using bench::PaintWatcher;
+using bench::Seconds;
+using bench::WaitForPaint;
 
-double Seconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
-// Notes when the watched widget receives a paint event.
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return QObject::eventFilter(watched, event);
+// A fast grab is only worth measuring if it reads what the toolkit reads: compares a grab of all
+// but the last row and a grab of an inner rectangle with the toolkit's own. Neither has the size
+// of the screen, so the memory kept from them does not serve the first open measured below.
+bool GrabMatchesToolkit() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int W = Screen->Width();
+    const int H = Screen->Height();
+    for (const TRect& r : {Rect(0, 0, W, H - 1), Rect(W / 3, H / 4, W / 3 + 701, H / 4 + 577)}) {
+        const QImage ours = GrabScreen(r);
+        const QImage toolkit =
+            screen->grabWindow(0, r.Left, r.Top, r.Width(), r.Height()).toImage().convertToFormat(QImage::Format_RGB32);
+        if (ours.size() != toolkit.size() || ours.format() != toolkit.format()) {
+            std::fprintf(stderr, "the grab of %dx%d at %d,%d has another size or format than the toolkit's\n",
+                         r.Width(), r.Height(), r.Left, r.Top);
+            return false;
+        }
+        for (int y = 0; y < ours.height(); ++y)
+            if (std::memcmp(ours.constScanLine(y), toolkit.constScanLine(y), std::size_t(ours.width()) * 4) != 0) {
+                std::fprintf(stderr, "the grab of %dx%d at %d,%d differs from the toolkit's in row %d\n", r.Width(),
+                             r.Height(), r.Left, r.Top, y);
+                return false;
+            }
     }
-};
-
-// A one-pixel read of the screen: a round trip, so the X server has carried out every drawing
-// request sent before it.
-void SyncWithServer() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) benchmark::DoNotOptimize(s->grabWindow(0, 0, 0, 1, 1));
-}
-
-// Handles events until the watcher saw a paint (the paint itself runs inside the same call), then
-// waits for the server to have the pixels. False after five seconds without a paint.
-bool WaitForPaint(const PaintWatcher& watcher) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-    while (!watcher.painted) {
-        if (Clock::now() > deadline) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    QApplication::processEvents();
-    SyncWithServer();
     return true;
 }
 
-// Closes the screen pen as its exit button does, then hides the launcher again as its screen
-// pen button does, and lets the server settle.
-bool CloseScreenPen() {
-    Form1->Close();
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-    while (Form1) {
-        if (Clock::now() > deadline) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    mainfrm->Hide();
-    QApplication::processEvents();
-    SyncWithServer();
-    return true;
-}
+// The time of the first open in this process, before any memory of earlier grabs was kept.
+double firstOpenMs = -1;
 
-void BM_OpenScreenPen(benchmark::State& state) {
+// Opens the screen pen; with `coldMemory` each time as if it were the first open of the program,
+// without the memory kept from the grabs of the one before.
+void OpenScreenPen(benchmark::State& state, bool coldMemory) {
     double create = 0, show = 0, paint = 0;
     for (auto _ : state) {
+        if (coldMemory) ReleaseKeptScreenMemory();
         PaintWatcher watcher;
         const Clock::time_point t0 = Clock::now();
         Form1 = NewForm<TForm1>(Application);
@@ -87,6 +71,7 @@ void BM_OpenScreenPen(benchmark::State& state) {
         const bool painted = WaitForPaint(watcher);
         const Clock::time_point t3 = Clock::now();
         state.SetIterationTime(Seconds(t0, t3));
+        if (firstOpenMs < 0) firstOpenMs = Seconds(t0, t3) * 1e3;
         create += Seconds(t0, t1);
         show += Seconds(t1, t2);
         paint += Seconds(t2, t3);
@@ -108,8 +93,14 @@ void BM_OpenScreenPen(benchmark::State& state) {
         state.counters["paint_ms"] = paint * 1e3 / n;
     }
     state.counters["pixels"] = double(Screen->Width()) * Screen->Height();
+    state.counters["first_open_ms"] = firstOpenMs;
 }
+
+void BM_OpenScreenPen(benchmark::State& state) { OpenScreenPen(state, false); }
 BENCHMARK(BM_OpenScreenPen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_OpenScreenPenColdMemory(benchmark::State& state) { OpenScreenPen(state, true); }
+BENCHMARK(BM_OpenScreenPenColdMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One full-screen grab, made the way the screen pen makes it.
 void BM_GrabFullScreen(benchmark::State& state) {
@@ -155,12 +146,14 @@ void BM_ToolkitGrabWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ToolkitGrabWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// One full-screen bitmap copy.
+// One full-screen bitmap copy. The pixels are shared until one side writes, so this is only
+// the bookkeeping; BM_AssignFullScreenThenWrite adds the copy that the first write makes.
 void BM_AssignFullScreen(benchmark::State& state) {
     const int W = Screen->Width();
     const int H = Screen->Height();
     TBitmap source;
     source.SetSize(W, H);
+    source.ScanLine(0)[0] = 0xff000000u;  // a picture with pixels, not one still to be made white
     TBitmap copy;
     for (auto _ : state) {
         copy.Assign(&source);
@@ -170,7 +163,25 @@ void BM_AssignFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_AssignFullScreen)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Making a full-screen bitmap of a new size, as the screen pen does before each grab.
+// One full-screen bitmap copy followed by one pixel written into it, which makes the copy real.
+void BM_AssignFullScreenThenWrite(benchmark::State& state) {
+    const int W = Screen->Width();
+    const int H = Screen->Height();
+    TBitmap source;
+    source.SetSize(W, H);
+    source.ScanLine(0)[0] = 0xff000000u;  // a picture with pixels, not one still to be made white
+    TBitmap copy;
+    for (auto _ : state) {
+        copy.Assign(&source);
+        copy.ScanLine(H / 2)[W / 2] = 0xff102030u;
+        benchmark::DoNotOptimize(copy.Image().constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(W) * H * 4);
+}
+BENCHMARK(BM_AssignFullScreenThenWrite)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Making a full-screen bitmap of a new size and reading it: the white pixels are made at the
+// first access (a grab that replaces the whole picture never pays for them).
 void BM_SizeFullScreenBitmap(benchmark::State& state) {
     const int W = Screen->Width();
     const int H = Screen->Height();
@@ -214,20 +225,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    // Set up as the program is: the screen pen reads the launcher's pen colour and width.
     TPlatform platform(argc, argv);
-    Application->Initialize();
-    Application->SetTitle("Inkvara");
-    Application->CreateForm(mainfrm);
-    // The launcher has been shown and then hidden by its screen pen button before every open.
-    mainfrm->Show();
-    QApplication::processEvents();
-    mainfrm->Hide();
-    QApplication::processEvents();
-    SyncWithServer();
-
-    benchmark::AddCustomContext("screen", std::to_string(Screen->Width()) + "x" + std::to_string(Screen->Height()));
-    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
+    bench::SetUpLikeTheProgram();
+    if (!GrabMatchesToolkit()) return 1;
+    bench::AddScreenContext();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

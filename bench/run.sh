@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Runs the screen pen benchmark on private X servers of 1920x1080 and 3840x2160, one after the
-# other, so that the grabs read a real root window.
+# Runs the screen pen benchmarks (opening the screen pen, then single drawing moves on it) on
+# private X servers of 1920x1080 and 3840x2160, one after the other, so that the grabs read a real
+# root window and the paints reach a real X server.
 # Usage: bench/run.sh [PATH-TO-OpenScreenPen] [benchmark options...]
-# Without a path it looks in build/. Options such as --benchmark_filter=Open are passed on.
+# Without a path it looks in build/; DrawingMoves is taken from the same directory. Options such
+# as --benchmark_filter=Open are passed on to both.
 
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 binary=${1:-$here/../build/OpenScreenPen}
 [ $# -gt 0 ] && shift
-if [ ! -x "$binary" ]; then
-    echo "no benchmark at $binary; build it with: cmake --build build --target OpenScreenPen" >&2
-    exit 1
-fi
+binaries=("$binary" "$(dirname "$binary")/DrawingMoves")
+for b in "${binaries[@]}"; do
+    if [ ! -x "$b" ]; then
+        echo "no benchmark at $b; build it with: cmake --build build --target $(basename "$b")" >&2
+        exit 1
+    fi
+done
 for tool in Xvfb xdotool convert display; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
 done
@@ -56,7 +61,9 @@ for size in 1920x1080 3840x2160; do
 
     echo "=== ${size} on $DISPLAY ==="
     [ -d "$tmp/runtime" ] || mkdir -m 700 "$tmp/runtime"
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" "$binary" "$@" || status=1
+    for b in "${binaries[@]}"; do
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" "$b" "$@" || status=1
+    done
     stop_xvfb
 done
 exit "$status"

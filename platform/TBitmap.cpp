@@ -22,7 +22,7 @@ TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const { return width_; }
 int TBitmap::Height() const { return height_; }
-bool TBitmap::Empty() const { return image_->isNull(); }
+bool TBitmap::Empty() const { return width_ == 0 || height_ == 0; }
 
 void TBitmap::SetWidth(int width) { SetSize(width, Height()); }
 void TBitmap::SetHeight(int height) { SetSize(Width(), height); }
@@ -30,21 +30,22 @@ void TBitmap::SetHeight(int height) { SetSize(Width(), height); }
 void TBitmap::SetSize(int width, int height) {
     CheckSize(width, height);
     if (width == width_ && height == height_) return;
-    width_ = width;
-    height_ = height;
     if (width == 0 || height == 0) {
         *image_ = QImage();
-    } else {
+    } else if (!image_->isNull()) {
         QImage resized(width, height, QImage::Format_RGB32);
         if (resized.isNull()) throw EOutOfResources("Not enough storage is available to process this command");
         resized.fill(Qt::white);
-        if (!image_->isNull()) {
+        {
             QPainter p(&resized);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, *image_);
         }
         *image_ = std::move(resized);
     }
+    // Without pixels so far the bitmap stays without them: they would all be white.
+    width_ = width;
+    height_ = height;
     Changed(TRect{0, 0, width, height});
 }
 
@@ -52,36 +53,56 @@ void TBitmap::Assign(const TBitmap* source) {
     if (source == this) return;
     width_ = source ? source->width_ : 0;
     height_ = source ? source->height_ : 0;
-    if (!source || source->Empty()) {
-        *image_ = QImage();
-    } else {
-        // A deep copy: implicit sharing would make the first drawing step pay for it instead.
-        *image_ = source->image_->copy();
-        if (image_->isNull()) throw EOutOfResources("Not enough storage is available to process this command");
-    }
+    // Shared, not copied: every write to either bitmap detaches its QImage first. A source
+    // without pixels yet leaves this one without them too.
+    *image_ = (!source || source->Empty()) ? QImage() : *source->image_;
     Changed(TRect{0, 0, Width(), Height()});
 }
 
 TCanvas* TBitmap::Canvas() { return canvas_.get(); }
 
+void TBitmap::Allocate() const {
+    if (!image_->isNull() || Empty()) return;
+    QImage white(width_, height_, QImage::Format_RGB32);
+    if (white.isNull()) throw EOutOfResources("Not enough storage is available to process this command");
+    white.fill(Qt::white);
+    *image_ = std::move(white);
+}
+
+void TBitmap::ReplacePixels(QImage pixels) {
+    if (pixels.width() != width_ || pixels.height() != height_ || pixels.format() != QImage::Format_RGB32)
+        throw EInvalidGraphic("Invalid bitmap size");
+    *image_ = std::move(pixels);
+}
+
 TColor TBitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height() || Empty()) return clNone;
+    if (image_->isNull()) return clWhite;
     const QRgb p = reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x];
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 std::uint32_t* TBitmap::ScanLine(int y) {
     if (y < 0 || y >= Height() || Empty()) throw EInvalidGraphic("Scan line index out of range");
+    Allocate();
     return reinterpret_cast<std::uint32_t*>(image_->scanLine(y));
 }
 
 const std::uint32_t* TBitmap::ScanLine(int y) const {
     if (y < 0 || y >= Height() || Empty()) throw EInvalidGraphic("Scan line index out of range");
+    Allocate();
     return reinterpret_cast<const std::uint32_t*>(image_->constScanLine(y));
 }
 
-QImage& TBitmap::Image() { return *image_; }
-const QImage& TBitmap::Image() const { return *image_; }
+QImage& TBitmap::Image() {
+    Allocate();
+    return *image_;
+}
+
+const QImage& TBitmap::Image() const {
+    Allocate();
+    return *image_;
+}
 
 void TBitmap::SetOnChange(std::function<void(const TRect&)> onChange) { onChange_ = std::move(onChange); }
 

@@ -40,29 +40,30 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
     if (!bitmap_) throw Exception("Canvas does not allow drawing");
     if (!source) throw EAccessViolation("Access violation: no source canvas");
     if (bitmap_->Empty()) return;
-    QImage& target = bitmap_->Image();
 
     TRect written;
     if (source->bitmap_) {
-        const QImage& from = source->bitmap_->Image();
-        if (from.isNull()) return;
-        written = StretchCopy(BufferOf(target), dest, ConstBufferOf(from), sourceRect);
+        if (source->bitmap_->Empty()) return;
+        // The target is detached before the source is read, in case the two share pixels.
+        const PixelBuffer to = BufferOf(bitmap_->Image());
+        written = StretchCopy(to, dest, ConstBufferOf(source->bitmap_->Image()), sourceRect);
     } else if (IsScreenDC(source->handle_)) {
         // Grab only the rectangle asked for, then copy it as if it were a bitmap at that place.
         const TRect area = Normalized(sourceRect);
-        const QImage grabbed = GrabScreen(area);
+        QImage grabbed = GrabScreen(area);
         if (grabbed.isNull()) return;
         const TRect local{sourceRect.Left - area.Left, sourceRect.Top - area.Top, sourceRect.Right - area.Left,
                           sourceRect.Bottom - area.Top};
-        const bool whole = dest == TRect{0, 0, target.width(), target.height()} && local == dest &&
-                           grabbed.size() == target.size() && grabbed.format() == target.format();
+        const TRect all{0, 0, bitmap_->Width(), bitmap_->Height()};
+        const bool whole = dest == all && local == dest && grabbed.width() == all.Width() &&
+                           grabbed.height() == all.Height() && grabbed.format() == QImage::Format_RGB32;
         if (whole) {
-            // The grab is already a picture of exactly this size: take it over instead of copying.
-            target = grabbed;
-            target.detach();
+            // The grab is already a picture of exactly this size: take it over instead of copying
+            // it, and without first making the white picture it replaces.
+            bitmap_->ReplacePixels(std::move(grabbed));
             written = dest;
         } else {
-            written = StretchCopy(BufferOf(target), dest, ConstBufferOf(grabbed), local);
+            written = StretchCopy(BufferOf(bitmap_->Image()), dest, ConstBufferOf(grabbed), local);
         }
     } else {
         throw Exception("Canvas does not allow drawing");
