@@ -123,7 +123,7 @@ public:
     bool SetProperty(const std::string& name, const dfm::Value& value, TFormLoader& loader) override;
 
 private:
-    void PictureChanged(const TRect& rect);
+    void PictureChanged(const std::vector<TRect>& rects);
     TPicture picture_;
     bool stretch_ = false;
 };

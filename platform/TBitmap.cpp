@@ -104,8 +104,12 @@ const QImage& TBitmap::Image() const {
     return *image_;
 }
 
-void TBitmap::SetOnChange(std::function<void(const TRect&)> onChange) { onChange_ = std::move(onChange); }
+void TBitmap::SetOnChange(std::function<void(const std::vector<TRect>&)> onChange) { onChange_ = std::move(onChange); }
 
 void TBitmap::Changed(const TRect& rect) {
-    if (onChange_ && !rect.IsEmpty()) onChange_(rect);
+    if (!rect.IsEmpty()) Changed(std::vector<TRect>{rect});
+}
+
+void TBitmap::Changed(const std::vector<TRect>& rects) {
+    if (onChange_ && !rects.empty()) onChange_(rects);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -49,9 +50,11 @@ public:
     // without copying them and without reporting a change.
     void ReplacePixels(QImage pixels);
 
-    // Called with the rectangle that a drawing step changed (the whole bitmap for a new size).
-    void SetOnChange(std::function<void(const TRect&)> onChange);
+    // Called with the rectangles that one drawing step changed (the whole bitmap for a new size),
+    // all at once, so that a control repaints them in one go.
+    void SetOnChange(std::function<void(const std::vector<TRect>&)> onChange);
     void Changed(const TRect& rect);
+    void Changed(const std::vector<TRect>& rects);
 
 private:
     // Gives a bitmap with a size but no pixels yet its white ones.
@@ -62,5 +65,5 @@ private:
     // Null while the bitmap is empty, and while its pixels are all white and not yet needed.
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
-    std::function<void(const TRect&)> onChange_;
+    std::function<void(const std::vector<TRect>&)> onChange_;
 };

@@ -83,7 +83,7 @@ void TCanvas::Draw(const std::vector<Span>& pen, const std::vector<Span>* fill) 
     // The brush and the pen go through the same raster operation, as on the desktop.
     if (fill && brush_.Style() != bsClear) ApplySpans(buffer, *fill, PixelOf(brush_.Color()), pen_.Mode(), dirty);
     if (pen_.Style() != psClear) ApplySpans(buffer, pen, PixelOf(pen_.Color()), pen_.Mode(), dirty);
-    for (const TRect& r : dirty.Take()) bitmap_->Changed(r);
+    bitmap_->Changed(dirty.Take());
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -95,19 +95,21 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     std::vector<Span> pen, fill;
-    RoundBoxOutline(x1, y1, x2, y2, 0, 0, pen_.Width(), pen, &fill);
+    RoundBoxOutline(x1, y1, x2, y2, 0, 0, pen_.Width(), pen, brush_.Style() != bsClear ? &fill : nullptr);
     Draw(pen, &fill);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     std::vector<Span> pen, fill;
-    RoundBoxOutline(x1, y1, x2, y2, std::abs(x2 - x1) / 2.0, std::abs(y2 - y1) / 2.0, pen_.Width(), pen, &fill);
+    RoundBoxOutline(x1, y1, x2, y2, std::abs(x2 - x1) / 2.0, std::abs(y2 - y1) / 2.0, pen_.Width(), pen,
+                    brush_.Style() != bsClear ? &fill : nullptr);
     Draw(pen, &fill);
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
     std::vector<Span> pen, fill;
-    RoundBoxOutline(x1, y1, x2, y2, std::abs(x3) / 2.0, std::abs(y3) / 2.0, pen_.Width(), pen, &fill);
+    RoundBoxOutline(x1, y1, x2, y2, std::abs(x3) / 2.0, std::abs(y3) / 2.0, pen_.Width(), pen,
+                    brush_.Style() != bsClear ? &fill : nullptr);
     Draw(pen, &fill);
 }
 
@@ -119,7 +121,7 @@ void TCanvas::FillRect(const TRect& rect) {
     for (int y = std::min(rect.Top, rect.Bottom); y < std::max(rect.Top, rect.Bottom); ++y) spans.push_back(Span{y, l, r});
     DirtyRects dirty;
     ApplySpans(BufferOf(bitmap_->Image()), spans, PixelOf(brush_.Color()), pmCopy, dirty);
-    for (const TRect& d : dirty.Take()) bitmap_->Changed(d);
+    bitmap_->Changed(dirty.Take());
 }
 
 TPoint TCanvas::TextExtent(const std::string& text) const {

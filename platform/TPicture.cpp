@@ -25,19 +25,20 @@ void TPicture::SetBitmap(const TBitmap* bitmap) {
         bitmap_ = std::move(copy);
         Attach();
     }
-    if (onChange_) onChange_(UnionRect(old, TRect{0, 0, Width(), Height()}));
+    const TRect changed = UnionRect(old, TRect{0, 0, Width(), Height()});
+    if (onChange_ && !changed.IsEmpty()) onChange_({changed});
 }
 
 int TPicture::Width() const { return bitmap_ ? bitmap_->Width() : 0; }
 int TPicture::Height() const { return bitmap_ ? bitmap_->Height() : 0; }
 
-void TPicture::SetOnChange(std::function<void(const TRect&)> onChange) {
+void TPicture::SetOnChange(std::function<void(const std::vector<TRect>&)> onChange) {
     onChange_ = std::move(onChange);
     Attach();
 }
 
 void TPicture::Attach() {
-    if (bitmap_) bitmap_->SetOnChange([this](const TRect& r) {
+    if (bitmap_) bitmap_->SetOnChange([this](const std::vector<TRect>& r) {
         if (onChange_) onChange_(r);
     });
 }

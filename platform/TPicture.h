@@ -23,11 +23,11 @@ public:
     // Writes the picture's graphic in its own format, whatever the name's extension says.
     void SaveToFile(const std::string& fileName) const;
 
-    // Called with the rectangle that changed.
-    void SetOnChange(std::function<void(const TRect&)> onChange);
+    // Called with the rectangles that changed.
+    void SetOnChange(std::function<void(const std::vector<TRect>&)> onChange);
 
 private:
     void Attach();
     std::unique_ptr<TBitmap> bitmap_;
-    std::function<void(const TRect&)> onChange_;
+    std::function<void(const std::vector<TRect>&)> onChange_;
 };

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/FormLoader.h"
@@ -25,9 +26,14 @@ protected:
             p.drawImage(rect(), pixels);
         } else {
             // Only the parts that changed are drawn, unscaled from the control's corner.
+            // Tall strips go in pieces: the toolkit hands a tall image copy under a complex clip to
+            // worker threads, which costs more than it saves for the thin sides of a band.
             for (const QRect& part : e->region()) {
                 const QRect r = part & pixels.rect();
-                if (!r.isEmpty()) p.drawImage(r.topLeft(), pixels, r);
+                for (int y = r.top(); y <= r.bottom(); y += 64) {
+                    const QRect piece(r.left(), y, r.width(), std::min(64, r.bottom() + 1 - y));
+                    p.drawImage(piece.topLeft(), pixels, piece);
+                }
             }
         }
     }
@@ -47,7 +53,7 @@ private:
 TImage::TImage(TComponent* owner) : TControl(owner) {
     SetWidget(new ImageWidget(this));
     SetBounds(0, 0, 105, 105);
-    picture_.SetOnChange([this](const TRect& r) { PictureChanged(r); });
+    picture_.SetOnChange([this](const std::vector<TRect>& r) { PictureChanged(r); });
 }
 
 TCanvas* TImage::Canvas() {
@@ -61,13 +67,30 @@ void TImage::SetStretch(bool stretch) {
     Invalidate();
 }
 
-void TImage::PictureChanged(const TRect& r) {
+void TImage::PictureChanged(const std::vector<TRect>& rects) {
     QWidget* w = Widget();
     if (!w) return;
     // The picture covers the control where it is drawn opaque; repaint only what changed.
     w->setAttribute(Qt::WA_OpaquePaintEvent, !stretch_ && picture_.Width() >= Width() && picture_.Height() >= Height());
-    if (stretch_) w->update();
-    else w->update(ToQRect(r));
+    if (stretch_) {
+        w->update();
+        return;
+    }
+    // One region for the whole step, joined pairwise: adding hundreds of pieces one by one costs
+    // more than the drawing itself.
+    std::vector<QRegion> parts;
+    parts.reserve(rects.size());
+    for (const TRect& r : rects)
+        if (!r.IsEmpty()) parts.emplace_back(ToQRect(r));
+    if (parts.empty()) return;
+    while (parts.size() > 1) {
+        std::vector<QRegion> joined;
+        joined.reserve(parts.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) joined.push_back(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2) joined.push_back(parts.back());
+        parts.swap(joined);
+    }
+    w->update(parts[0]);
 }
 
 bool TImage::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {

@@ -62,7 +62,7 @@ TEST(TPicture, NewBitmapGetsAFreshCanvasAndReportsTheChange) {
     source.SetSize(5, 4);
     TPicture picture;
     std::vector<TRect> changes;
-    picture.SetOnChange([&](const TRect& r) { changes.push_back(r); });
+    picture.SetOnChange([&](const std::vector<TRect>& r) { changes.insert(changes.end(), r.begin(), r.end()); });
     picture.Bitmap()->Canvas()->Pen()->SetMode(pmNot);
     picture.SetBitmap(&source);
     EXPECT_EQ(picture.Bitmap()->Canvas()->Pen()->Mode(), pmCopy);

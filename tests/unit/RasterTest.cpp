@@ -212,7 +212,7 @@ TEST(DirtyRects, CoverEveryChangedPixelAndLittleElse) {
     TBitmap b;
     b.SetSize(1000, 800);
     std::vector<TRect> changed;
-    b.SetOnChange([&](const TRect& r) { changed.push_back(r); });
+    b.SetOnChange([&](const std::vector<TRect>& r) { changed.insert(changed.end(), r.begin(), r.end()); });
     for (Shape shape : {Shape::Rectangle, Shape::Ellipse, Shape::Line}) {
         for (int y = 0; y < 800; ++y)
             for (int x = 0; x < 1000; ++x) b.ScanLine(y)[x] = 0xffffffffu;
