@@ -39,7 +39,7 @@ public:
     std::vector<TRect> Take();
 
 private:
-    static constexpr int kBand = 16;  // rows per band
+    static constexpr int kBand = 48;  // rows per band: fewer, larger pieces repaint faster
     struct Band {
         int index;
         std::vector<TRect> rects;
