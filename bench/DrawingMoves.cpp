@@ -13,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -30,6 +33,15 @@ using bench::Seconds;
 void PaintPendingUpdates() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 // A screen pen opened for one benchmark and closed after it.
+// A move of the pointer with the left button held, through the same dispatch as a real one.
+void SendMove(TPoint p) {
+    QWidget* w = Form1->Image1->Widget();
+    const QPoint at(p.X, p.Y);
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 class OpenedScreenPen {
 public:
     explicit OpenedScreenPen(benchmark::State& state) : state_(state) {
@@ -63,9 +75,10 @@ public:
         last_ = p;
     }
 
-    // One move of the pressed pointer to the point and the repaint it causes.
+    // One move of the pressed pointer to the point, delivered as the desktop delivers it, and the
+    // repaint it causes.
     void Move(TPoint p) {
-        Form1->Image1MouseMove(nullptr, ssLeft, p.X, p.Y);
+        SendMove(p);
         PaintPendingUpdates();
         last_ = p;
     }
@@ -87,7 +100,7 @@ public:
             toB = !toB;
             if (pointer) QCursor::setPos(p.X, p.Y);
             const Clock::time_point t0 = Clock::now();
-            Form1->Image1MouseMove(nullptr, ssLeft, p.X, p.Y);
+            SendMove(p);
             const Clock::time_point t1 = Clock::now();
             PaintPendingUpdates();
             const Clock::time_point t2 = Clock::now();

@@ -10,6 +10,19 @@ HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
 bool GetCursorPos(TPoint* point);
+
+// While a mouse event is handled, GetCursorPos answers with that event's screen position.
+class PointerEventScope {
+public:
+    PointerEventScope(int x, int y);
+    ~PointerEventScope();
+    PointerEventScope(const PointerEventScope&) = delete;
+    PointerEventScope& operator=(const PointerEventScope&) = delete;
+
+private:
+    bool previousSet_;
+    int previousX_, previousY_;
+};
 // Keeps the display count; the pointer is hidden over the program's windows while it is below 0.
 int ShowCursor(bool show);
 

@@ -10,6 +10,7 @@
 #include "platform/Menus.h"
 #include "platform/TApplication.h"
 #include "platform/TControl.h"
+#include "platform/Windows.h"
 
 inline TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
     TShiftState s = 0;
@@ -39,6 +40,8 @@ public:
         TMouseButton button;
         if (!ButtonOf(e->button(), button)) return;
         const QPoint p = e->position().toPoint();
+        const QPoint g = e->globalPosition().toPoint();
+        PointerEventScope pointer(g.x(), g.y());
         TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
         if (doubleClick) {
             shift |= ssDouble;
@@ -52,6 +55,8 @@ public:
         const QPoint p = e->position().toPoint();
         // Without the left button's capture, moves reach the control only over it.
         if (!(e->buttons() & Qt::LeftButton) && !w->rect().contains(p)) return;
+        const QPoint g = e->globalPosition().toPoint();
+        PointerEventScope pointer(g.x(), g.y());
         Application->Dispatch([&] { control_->MouseMove(ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
     }
 
@@ -60,6 +65,8 @@ public:
         if (!ButtonOf(e->button(), button)) return;
         const QPoint p = e->position().toPoint();
         if (button != mbLeft && !w->rect().contains(p)) return;
+        const QPoint g = e->globalPosition().toPoint();
+        PointerEventScope pointer(g.x(), g.y());
         Application->Dispatch(
             [&] { control_->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
         if (button == mbRight && control_->PopupMenu()) {

@@ -14,12 +14,26 @@ constexpr const char* kPaintPrograms[] = {
 };
 
 int cursorCount = 0;
+bool haveEventPos = false;
+QPoint eventPos;
 
 }  // namespace
 
+PointerEventScope::PointerEventScope(int x, int y) : previousSet_(haveEventPos), previousX_(eventPos.x()), previousY_(eventPos.y()) {
+    haveEventPos = true;
+    eventPos = QPoint(x, y);
+}
+
+PointerEventScope::~PointerEventScope() {
+    haveEventPos = previousSet_;
+    eventPos = QPoint(previousX_, previousY_);
+}
+
 bool GetCursorPos(TPoint* point) {
     if (!point) return false;
-    const QPoint p = QCursor::pos();
+    // Inside a mouse event the pointer is where the event says; asking the display server
+    // again would cost a round trip on every move.
+    const QPoint p = haveEventPos ? eventPos : QCursor::pos();
     *point = TPoint{p.x(), p.y()};
     return true;
 }
