@@ -147,6 +147,18 @@ std::vector<std::string> TFormLoader::Strings(const dfm::Value& v) {
     return v.items;
 }
 
+bool TFormLoader::FontProperty(TFont& font, const std::string& name, const dfm::Value& v) {
+    if (name == "Font.Name") font.SetName(String(v));
+    else if (name == "Font.Height") font.SetHeight(Integer(v));
+    else if (name == "Font.Color") font.SetColor(Color(v));
+    else if (name == "Font.Charset") font.SetCharset(Integer(v));
+    else if (name == "Font.Style")
+        font.SetStyle(Set<TFontStyleBit>(v, {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
+                                            {"fsStrikeOut", fsStrikeOut}}));
+    else return false;
+    return true;
+}
+
 void TFormLoader::Reference(const dfm::Value& v, std::function<bool(TComponent*)> assign) {
     fixups_.push_back(Fixup{Ident(v), v.line, std::move(assign)});
 }

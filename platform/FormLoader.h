@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Graphics.h"
 #include "platform/FormReader.h"
 #include "platform/TComponent.h"
 
@@ -90,6 +91,10 @@ public:
         if (!fn) Fail("handler '" + name + "' does not fit this event", v.line);
         return *fn;
     }
+
+    // Applies a "Font.Name", "Font.Height", "Font.Color", "Font.Charset" or "Font.Style" property to
+    // the font; false for any other property.
+    bool FontProperty(TFont& font, const std::string& name, const dfm::Value& v);
 
     // A reference to another component of the form, resolved once all are created.
     void Reference(const dfm::Value& v, std::function<bool(TComponent*)> assign);

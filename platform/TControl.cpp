@@ -188,16 +188,7 @@ bool TControl::SetProperty(const std::string& name, const dfm::Value& v, TFormLo
         SetAlign(l.Enum<TAlign>(v, {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
                                     {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}));
     else if (name == "ParentFont") parentFont_ = l.Boolean(v);
-    else if (name == "Font.Name") { TFont f = font_; f.SetName(l.String(v)); SetFont(f); }
-    else if (name == "Font.Height") { TFont f = font_; f.SetHeight(l.Integer(v)); SetFont(f); }
-    else if (name == "Font.Color") { TFont f = font_; f.SetColor(l.Color(v)); SetFont(f); }
-    else if (name == "Font.Charset") { TFont f = font_; f.SetCharset(l.Integer(v)); SetFont(f); }
-    else if (name == "Font.Style") {
-        TFont f = font_;
-        f.SetStyle(l.Set<TFontStyleBit>(v, {{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                                            {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
-        SetFont(f);
-    }
+    else if (TFont f = font_; l.FontProperty(f, name, v)) SetFont(f);
     else if (name == "OnClick") OnClick = l.Handler<TNotifyEvent>(v);
     else if (name == "OnDblClick") OnDblClick = l.Handler<TNotifyEvent>(v);
     else if (name == "OnMouseDown") OnMouseDown = l.Handler<TMouseEvent>(v);

@@ -165,18 +165,23 @@ void TForm::GeometryChangedByDesktop(int left, int top, int width, int height) {
     if (fitToFrame_ && FrameMargins() != QSize(0, 0)) {
         // The frame arrived: keep the outer size that was asked for, and the centring.
         fitToFrame_ = false;
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-        if (centreOnFit_)
-            SetBounds(desktop.x() + (desktop.width() - Width()) / 2, desktop.y() + (desktop.height() - Height()) / 2,
-                      Width(), Height());
-        else
-            SetBounds(Left(), Top(), Width(), Height());
+        Place(centreOnFit_);
         return;
     }
     updatingFromDesktop_ = true;
     SetBounds(left, top, width, height);
     updatingFromDesktop_ = false;
+}
+
+void TForm::Place(bool centre) {
+    if (!centre) {
+        SetBounds(Left(), Top(), Width(), Height());
+        return;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    SetBounds(desktop.x() + (desktop.width() - Width()) / 2, desktop.y() + (desktop.height() - Height()) / 2, Width(),
+              Height());
 }
 
 void TForm::SetWindowState(TWindowState state) {
@@ -222,17 +227,10 @@ void TForm::ShowWidget() {
         w->showMinimized();
     } else {
         const bool centre = !shownBefore_ && (position_ == poDesktopCenter || position_ == poScreenCenter);
-        auto place = [&] {
-            if (centre)
-                SetBounds(desktop.x() + (desktop.width() - Width()) / 2, desktop.y() + (desktop.height() - Height()) / 2,
-                          Width(), Height());
-            else
-                SetBounds(Left(), Top(), Width(), Height());
-        };
         // With its native window made, the frame may be known before the window is shown; where the
         // desktop tells it only later, the outer size is fitted when it does.
         if (borderStyle_ != bsNone) w->winId();
-        place();
+        Place(centre);
         fitToFrame_ = !shownBefore_ && borderStyle_ != bsNone;
         centreOnFit_ = centre;
         w->show();

@@ -73,6 +73,8 @@ protected:
 private:
     void ApplyWindowFlags();
     void ApplyConstraints();
+    // Puts the outer frame at Left, Top, or centred on the desktop.
+    void Place(bool centre);
     QSize FrameMargins() const;
     TSizeConstraints constraints_;
     void ShowWidget();

@@ -115,14 +115,8 @@ bool TFontDialog::Execute() {
 }
 
 bool TFontDialog::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {
-    if (name == "Font.Name") font_.SetName(l.String(v));
-    else if (name == "Font.Height") font_.SetHeight(l.Integer(v));
-    else if (name == "Font.Color") font_.SetColor(l.Color(v));
-    else if (name == "Font.Charset") font_.SetCharset(l.Integer(v));
-    else if (name == "Font.Style")
-        font_.SetStyle(l.Set<TFontStyleBit>(v, {{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                                               {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
-    else if (name == "Options")
+    if (l.FontProperty(font_, name, v)) return true;
+    if (name == "Options")
         options_ = l.Set<TFontDialogOption>(v, {{"fdEffects", fdEffects}, {"fdForceFontExist", fdForceFontExist}});
     else return TComponent::SetProperty(name, v, l);
     return true;

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
@@ -21,6 +23,13 @@ inline TRect FromQRect(const QRect& r) { return TRect{r.left(), r.top(), r.left(
 
 inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQString(const QString& s) { return s.toStdString(); }
+
+// The background of a widget's editing area (its palette's Base role).
+inline void SetBaseColor(QWidget* widget, TColor color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, ToQColor(color));
+    widget->setPalette(pal);
+}
 
 // The installed family that stands in for a face name of the original desktop.
 QString FamilyFor(const std::string& faceName);

@@ -67,10 +67,8 @@ void TComboBox::SetItemIndex(int index) {
 }
 
 void TComboBox::ApplyColor() {
-    QPalette pal = Widget()->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    Widget()->setPalette(pal);
-    if (auto* edit = static_cast<QComboBox*>(Widget())->lineEdit()) edit->setPalette(pal);
+    SetBaseColor(Widget(), Color());
+    if (auto* edit = static_cast<QComboBox*>(Widget())->lineEdit()) SetBaseColor(edit, Color());
 }
 
 bool TComboBox::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {

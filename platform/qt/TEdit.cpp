@@ -32,9 +32,7 @@ void TEdit::SetReadOnly(bool readOnly) {
 }
 
 void TEdit::ApplyColor() {
-    QPalette pal = Widget()->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    Widget()->setPalette(pal);
+    SetBaseColor(Widget(), Color());
 }
 
 bool TEdit::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {

@@ -82,9 +82,7 @@ void TMemo::ApplyScrollBars() {
 }
 
 void TMemo::ApplyColor() {
-    QPalette pal = Widget()->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    Widget()->setPalette(pal);
+    SetBaseColor(Widget(), Color());
 }
 
 bool TMemo::SetProperty(const std::string& name, const dfm::Value& v, TFormLoader& l) {

@@ -26,8 +26,8 @@ protected:
         const bool sunken = pressed_ && under_;
         const bool down = sunken || button_->Down();
         // A flat button lets its parent's face show through.
-        if (!button_->Flat()) p.fillRect(r, ToQColor(clBtnFace));
         if (!button_->Flat()) {
+            p.fillRect(r, ToQColor(clBtnFace));
             // A raised button: a dark outer ring below right, a light inner ring above left.
             if (down) {
                 Frame3D(p, r, ToQColor(clBtnShadow), ToQColor(clBtnHighlight), 1);
